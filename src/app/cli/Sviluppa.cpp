@@ -1,4 +1,5 @@
 #include "app/cli/Commands.h"
+#include "app/cli/Options.h"
 #include "core/ColumnsFileFormat.h"
 #include "core/Delays.h"
 #include "engine/DevelopmentRun.h"
@@ -29,45 +30,6 @@ struct Request {
     int level = 1;
     int difference = 0;
 };
-
-std::optional<int> wholeNumber(const std::string& text) {
-    if (text.empty() || text.size() > 3 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    return std::stoi(text);
-}
-
-// "1,2,3": numbers 1..49, each once.
-bool numberList(const std::string& text, const char* option, std::vector<int>& out) {
-    std::size_t at = 0;
-    while (at <= text.size()) {
-        const std::size_t comma = std::min(text.find(',', at), text.size());
-        const std::optional<int> n = wholeNumber(text.substr(at, comma - at));
-        if (!n || *n < 1 || *n > kMaxNumber) {
-            std::cerr << option << ": \"" << text.substr(at, comma - at)
-                      << "\" non e un numero da 1 a 49\n";
-            return false;
-        }
-        for (int m : out)
-            if (m == *n) {
-                std::cerr << option << ": il numero " << *n << " e ripetuto\n";
-                return false;
-            }
-        out.push_back(*n);
-        at = comma + 1;
-    }
-    return true;
-}
-
-bool rangedOption(const std::string& text, const char* option, int lo, int hi, int& out) {
-    const std::optional<int> n = wholeNumber(text);
-    if (!n || *n < lo || *n > hi) {
-        std::cerr << option << ": il valore deve essere compreso tra " << lo << " e " << hi << '\n';
-        return false;
-    }
-    out = *n;
-    return true;
-}
 
 bool parse(std::vector<std::string> args, Request& r) {
     for (std::size_t i = 0; i < args.size(); i += 2) {
