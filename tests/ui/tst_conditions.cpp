@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -480,6 +481,44 @@ class ConditionsTest : public QObject {
                      c.item);
         }
         saveScreenshot(main_->findChild<QWidget*>("ConBuconero"), "ConBuconero");
+    }
+
+    // Each sub-condition sits in the frame of its kin, and choosing it heads
+    // the value cells with its metric.
+    void subConditionsShowInTheirFramesUnderTheirMetric() {
+        const struct {
+            const char* item;
+            const char* window;
+            int option;
+            const char* frame;
+            const char* head;
+        } cases[] = {
+            {"CondProgramma(17)", "ConBuconero", 2, "Numeri Pari:", "Pari consecutivi"},
+            {"CondProgramma(17)", "ConBuconero", 3, "Numeri Dispari:", "Dispari consecutivi"},
+            {"CondProgramma(17)", "ConBuconero", 5, "Distanze pari dispari:", "Distanze dispari"},
+            {"CondProgramma(17)", "ConBuconero", 6, "Gruppi pari dispari:", "Gruppi pari"},
+            {"CondProgramma(17)", "ConBuconero", 9, "Ponte:", "Ponte Passo n"},
+            {"CondProgramma(17)", "ConBuconero", 13, "Vortice:", "Bracci inverso"},
+            {"CondProgramma(17)", "ConBuconero", 15, "Consecutivita:", "Consecutivita Max"},
+            {"CondProgramma(31)", "ConDecPiuUniDiff", 0, "Condizioni:", "Decine differenti"},
+            {"CondProgramma(31)", "ConDecPiuUniDiff", 1, "Condizioni:", "Unita differenti"},
+            {"CondProgramma(31)", "ConDecPiuUniDiff", 2, "Condizioni:", "Tot.Uni.Dec."},
+        };
+        main_->resize(1280, 800);
+        for (const auto& c : cases) {
+            QWidget* w = openFromMenu(main_, c.item, c.window);
+            QVERIFY2(w, c.item);
+            auto* option =
+                w->findChild<QAbstractButton*>(QString("OptCondizione(%1)").arg(c.option));
+            QVERIFY2(option, c.head);
+            auto* frame = qobject_cast<QGroupBox*>(option->parentWidget());
+            QVERIFY2(frame && frame->title() == c.frame, c.head);
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+            auto* cells = w->findChild<QTableView*>("MSFlexGrid1");
+            QCOMPARE(cells->model()->headerData(0, Qt::Horizontal).toString(), QString(c.head));
+        }
+        saveScreenshot(main_->findChild<QWidget*>("ConBuconero"), "ConBuconero-riquadri");
+        saveScreenshot(main_->findChild<QWidget*>("ConDecPiuUniDiff"), "ConDecPiuUniDiff");
     }
 
     // In the distance editor the quick selections can act on a marked range

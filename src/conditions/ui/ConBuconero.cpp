@@ -4,21 +4,21 @@ namespace varnelo {
 
 ConBuconero::ConBuconero(Shell& shell)
     : ValueConditionEditor(shell, "ConBuconero", "Condizioni:", {63, 65},
-                           {{1, "Pari"},
-                            {3, "Dispari"},
-                            {2, "Pari consecutivi"},
-                            {4, "Dispari consecutivi"},
-                            {19, "Distanze pari"},
-                            {20, "Distanze dispari"},
-                            {21, "Gruppi pari"},
-                            {22, "Gruppi dispari"},
-                            {13, "Ponte"},
-                            {14, "Ponte Passo n"},
-                            {34, "Vortice diretto"},
-                            {35, "Bracci diretto"},
-                            {36, "Vortice inverso"},
-                            {37, "Bracci inverso"},
-                            {63, "Consecutivita Tot"},
-                            {64, "Consecutivita Max"}}) {}
+                           {{1, "Pari", "Numeri Pari:"},
+                            {3, "Dispari", "Numeri Dispari:"},
+                            {2, "Pari consecutivi", "Numeri Pari:"},
+                            {4, "Dispari consecutivi", "Numeri Dispari:"},
+                            {19, "Distanze pari", "Distanze pari dispari:"},
+                            {20, "Distanze dispari", "Distanze pari dispari:"},
+                            {21, "Gruppi pari", "Gruppi pari dispari:"},
+                            {22, "Gruppi dispari", "Gruppi pari dispari:"},
+                            {13, "Ponte", "Ponte:"},
+                            {14, "Ponte Passo n", "Ponte:"},
+                            {34, "Vortice diretto", "Vortice:"},
+                            {35, "Bracci diretto", "Vortice:"},
+                            {36, "Vortice inverso", "Vortice:"},
+                            {37, "Bracci inverso", "Vortice:"},
+                            {63, "Consecutivita Tot", "Consecutivita:"},
+                            {64, "Consecutivita Max", "Consecutivita:"}}) {}
 
 } // namespace varnelo

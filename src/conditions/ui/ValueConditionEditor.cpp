@@ -64,29 +64,62 @@ ValueConditionEditor::ValueConditionEditor(Shell& shell, const QString& name, co
 ValueConditionEditor::~ValueConditionEditor() = default;
 
 QWidget* ValueConditionEditor::makeSubConditionFrame() {
-    auto* frame = new QGroupBox("Condizioni:", this);
-    auto* grid = new QGridLayout(frame);
     shown_ = new QButtonGroup(this);
-    for (int i = 0; i < static_cast<int>(subConditions_.size()); ++i) {
-        auto* show = new QRadioButton(subConditions_[static_cast<std::size_t>(i)].caption, frame);
-        show->setObjectName(QString("OptCondizione(%1)").arg(i));
-        shown_->addButton(show, i);
-        auto* box = new QCheckBox("Attivazione", frame);
-        box->setObjectName(QString("CheckAttiva(%1)").arg(i));
-        boxes_.push_back(box);
-        grid->addWidget(show, i, 0);
-        grid->addWidget(box, i, 1);
-        const int slot = subConditions_[static_cast<std::size_t>(i)].slot;
-        connect(box, &QCheckBox::toggled, this, [this, slot](bool on) {
-            if (session_)
-                session_->setBox(slot, on);
-        });
+    boxes_.assign(subConditions_.size(), nullptr);
+    const bool titled = std::any_of(subConditions_.begin(), subConditions_.end(),
+                                    [](const SubCondition& s) { return !s.frame.isEmpty(); });
+    QWidget* frame = nullptr;
+    if (titled) {
+        frame = makeTitledFrames();
+    } else {
+        frame = new QGroupBox("Condizioni:", this);
+        auto* grid = new QGridLayout(frame);
+        for (int i = 0; i < static_cast<int>(subConditions_.size()); ++i)
+            addSubCondition(i, frame, grid, i);
+        grid->setRowStretch(static_cast<int>(subConditions_.size()), 1);
     }
-    grid->setRowStretch(static_cast<int>(subConditions_.size()), 1);
     shown_->button(0)->setChecked(true);
     connect(shown_, &QButtonGroup::idClicked, this,
             [this](int i) { showSlot(subConditions_[static_cast<std::size_t>(i)].slot); });
     return frame;
+}
+
+QWidget* ValueConditionEditor::makeTitledFrames() {
+    QStringList titles;
+    for (const SubCondition& s : subConditions_)
+        if (!titles.contains(s.frame))
+            titles << s.frame;
+    auto* holder = new QWidget(this);
+    auto* frames = new QGridLayout(holder);
+    frames->setContentsMargins(0, 0, 0, 0);
+    for (int f = 0; f < titles.size(); ++f) {
+        auto* frame = new QGroupBox(titles[f], holder);
+        auto* grid = new QGridLayout(frame);
+        int row = 0;
+        for (int i = 0; i < static_cast<int>(subConditions_.size()); ++i)
+            if (subConditions_[static_cast<std::size_t>(i)].frame == titles[f])
+                addSubCondition(i, frame, grid, row++);
+        frames->addWidget(frame, f / 2, f % 2, Qt::AlignTop);
+    }
+    frames->setRowStretch(static_cast<int>((titles.size() + 1) / 2), 1);
+    return holder;
+}
+
+void ValueConditionEditor::addSubCondition(int i, QWidget* frame, QGridLayout* grid, int row) {
+    const SubCondition& sub = subConditions_[static_cast<std::size_t>(i)];
+    auto* show = new QRadioButton(sub.caption, frame);
+    show->setObjectName(QString("OptCondizione(%1)").arg(i));
+    shown_->addButton(show, i);
+    auto* box = new QCheckBox("Attivazione", frame);
+    box->setObjectName(QString("CheckAttiva(%1)").arg(i));
+    boxes_[static_cast<std::size_t>(i)] = box;
+    grid->addWidget(show, row, 0);
+    grid->addWidget(box, row, 1);
+    const int slot = sub.slot;
+    connect(box, &QCheckBox::toggled, this, [this, slot](bool on) {
+        if (session_)
+            session_->setBox(slot, on);
+    });
 }
 
 QWidget* ValueConditionEditor::makeCellFrame() {
@@ -261,8 +294,8 @@ void ValueConditionEditor::showSlot(int slot) {
     statistics_->clearFor(slot);
     slotShown(slot);
     model_->showSlots({slot});
-    model_->setSlotCaptions(
-        {subConditions_[static_cast<std::size_t>(shown_->checkedId())].caption});
+    const SubCondition& shown = subConditions_[static_cast<std::size_t>(shown_->checkedId())];
+    model_->setSlotCaptions({shown.head.isEmpty() ? shown.caption : shown.head});
     cells_->setCurrentIndex(model_->index(0, 0));
     level_->follow();
 }

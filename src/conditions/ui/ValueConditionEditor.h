@@ -9,6 +9,7 @@
 
 class QBoxLayout;
 class QButtonGroup;
+class QGridLayout;
 class QCheckBox;
 class QRadioButton;
 
@@ -31,6 +32,12 @@ class ValueConditionEditor : public ChildWindow {
     struct SubCondition {
         int slot;
         QString caption;
+        // The titled frame that holds it beside its kin; none puts every
+        // sub-condition in one frame "Condizioni:".
+        QString frame = {};
+        // The head of the value cells, when the metric has a name of its
+        // own apart from the caption.
+        QString head = {};
     };
 
     // `popup`: the main window's pop-up menu of the family, shown as the
@@ -69,6 +76,9 @@ class ValueConditionEditor : public ChildWindow {
 
   private:
     QWidget* makeSubConditionFrame();
+    // One frame per titled group, two to a row.
+    QWidget* makeTitledFrames();
+    void addSubCondition(int i, QWidget* frame, QGridLayout* grid, int row);
     QWidget* makeCellFrame();
     QWidget* makeCommandFrame();
     void startSession();
