@@ -2,6 +2,7 @@
 
 #include "conditions/ConditionSet.h"
 #include "conditions/FamilySlotMetric.h"
+#include "conditions/Remainders.h"
 #include "conditions/SlotMetric.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@ namespace varnelo {
 
 namespace {
 
+constexpr int kLastShownDivisor = 11;
+
 std::string trimmed(std::string_view s) {
     const auto b = s.find_first_not_of(' ');
     if (b == std::string_view::npos)
@@ -19,11 +22,87 @@ std::string trimmed(std::string_view s) {
     return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
 }
 
+// The window's own short heads; the other slots go by the condition set's names.
+constexpr std::pair<int, std::string_view> kHeads[] = {
+    {1, "Pari"},
+    {2, "Pari Consecut."},
+    {3, "Dispari"},
+    {4, "Dispari Consec."},
+    {5, "Consecutivi 4"},
+    {6, "Consecutivi 3"},
+    {7, "Consecutivi 2"},
+    {8, "Consecutivi 2  P.n"},
+    {9, "Simm. totale"},
+    {10, "Simm. diretta"},
+    {11, "Simm. inversa"},
+    {12, "Gemelli"},
+    {13, "Ponte"},
+    {14, "Ponte. Pn"},
+    {15, "Interruzioni"},
+    {16, "Interruz. pari"},
+    {17, "Interr. dispari"},
+    {18, "Interr. consecut."},
+    {19, "Distanze pari"},
+    {20, "Distanze dispari"},
+    {21, "Gruppi Pari"},
+    {22, "Gruppi dispari"},
+    {34, "Vortice diretto"},
+    {35, "Bracci diretto"},
+    {36, "Vortice inverso"},
+    {37, "Bracci inverso"},
+    {38, "Sequenze 1"},
+    {39, "Sequenze 2"},
+    {40, "Sequenze 3"},
+    {41, "Sequenze 4"},
+    {45, "Decine Differenti"},
+    {48, "Consec pron 4"},
+    {49, "Consec pron 3"},
+    {50, "Consec pron 2"},
+    {62, "Unità Differenti"},
+    {63, "Consec. Tot"},
+    {64, "Consec. max"},
+    {100, "Diviso 2"},
+    {101, "Diviso 3"},
+    {102, "Diviso 4"},
+    {103, "Diviso 5"},
+    {104, "Diviso 6"},
+    {105, "Diviso 7"},
+    {106, "Diviso 8"},
+    {107, "Diviso 9"},
+    {111, "  Somma totale  "},
+    {112, "  Somma pari  "},
+    {113, "  Somma dispari  "},
+    {114, "  Somma ritardi  "},
+    {116, "D. Min."},
+    {117, "D. Max."},
+    {118, "D. media"},
+    {119, "Casella 1"},
+    {120, "Casella 2"},
+    {121, "Casella 3"},
+    {122, "Casella 4"},
+    {123, "Casella 5"},
+};
+
+std::string headOf(int slot) {
+    for (const auto& [s, head] : kHeads)
+        if (s == slot)
+            return std::string(head);
+    return trimmed(slotDisplayName(slot));
+}
+
 std::vector<SystemMetric> slotMetrics(std::initializer_list<std::pair<int, int>> ranges) {
     std::vector<SystemMetric> out;
     for (const auto& [first, last] : ranges)
         for (int s = first; s <= last; ++s)
-            out.push_back({trimmed(slotDisplayName(s)), s, 0});
+            out.push_back({headOf(s), s, 0});
+    return out;
+}
+
+// The remainders of the sum have slots up to 9; the window goes on to 11.
+std::vector<SystemMetric> remainderMetrics() {
+    std::vector<SystemMetric> out = slotMetrics({{100, 107}});
+    for (int d = kLastDivisor + 1; d <= kLastShownDivisor; ++d)
+        out.push_back({"Diviso " + std::to_string(d), 0, 0, d});
     return out;
 }
 
@@ -41,7 +120,7 @@ std::vector<SystemConditionPage> makePages() {
         {"Vortice + sequenze", slotMetrics({{34, 41}})},
         {"Somma", slotMetrics({{111, 114}, {128, 130}, {79, 79}, {141, 141}})},
         {"Baricentro", slotMetrics({{125, 127}})},
-        {"Resti", slotMetrics({{100, 107}})},
+        {"Resti", remainderMetrics()},
         {"Picchetto", picchetti},
     };
 }
@@ -82,10 +161,13 @@ const std::vector<SystemConditionPage>& systemConditionPages() {
 
 SystemConditions::SystemConditions()
     : slots_(static_cast<std::size_t>(kSlotCount + 1)),
+      remainders_(static_cast<std::size_t>(kLastShownDivisor + 1)),
       picchetti_(static_cast<std::size_t>(kPicchettoCount + 1)) {
     for (int s : shownSlots())
         slots_[static_cast<std::size_t>(s)].assign(
             static_cast<std::size_t>(slotValueRange(s).max + 1), 0);
+    for (int d = kLastDivisor + 1; d <= kLastShownDivisor; ++d)
+        remainders_[static_cast<std::size_t>(d)].assign(static_cast<std::size_t>(d), 0);
 }
 
 void SystemConditions::add(const Column& c, const Inputs& in) {
@@ -104,6 +186,8 @@ void SystemConditions::add(const Column& c, const Inputs& in) {
         if (v >= 0 && static_cast<std::size_t>(v) < row.size())
             ++row[static_cast<std::size_t>(v)];
     }
+    for (int d = kLastDivisor + 1; d <= kLastShownDivisor; ++d)
+        ++remainders_[static_cast<std::size_t>(d)][static_cast<std::size_t>(remainderOf(c, d))];
     for (int p = 1; p <= kPicchettoCount; ++p) {
         std::int64_t sum = 0;
         for (std::uint8_t n : c)
@@ -132,10 +216,15 @@ std::int64_t SystemConditions::count(const SystemMetric& m, std::int64_t value) 
         const auto it = counts.find(value);
         return it == counts.end() ? 0 : it->second;
     }
-    const auto& row = slots_[static_cast<std::size_t>(m.slot)];
+    const auto& row = valueCounts(m);
     return value >= 0 && static_cast<std::size_t>(value) < row.size()
                ? row[static_cast<std::size_t>(value)]
                : 0;
+}
+
+const std::vector<std::int64_t>& SystemConditions::valueCounts(const SystemMetric& m) const {
+    return m.divisor > 0 ? remainders_[static_cast<std::size_t>(m.divisor)]
+                         : slots_[static_cast<std::size_t>(m.slot)];
 }
 
 std::vector<SystemConditionRow> SystemConditions::pageRows(int page) const {
@@ -150,7 +239,7 @@ std::vector<SystemConditionRow> SystemConditions::pageRows(int page) const {
                 values.insert(v);
             continue;
         }
-        const auto& row = slots_[static_cast<std::size_t>(m.slot)];
+        const auto& row = valueCounts(m);
         for (std::size_t v = 0; v < row.size(); ++v)
             if (row[v] > 0)
                 values.insert(static_cast<std::int64_t>(v));

@@ -14,11 +14,13 @@
 namespace varnelo {
 
 // A heading of a page of "Condizioni sul sistema in corso": a slot of the
-// condition set, or a picchetto (1..10) summed over the column's numbers.
+// condition set, a picchetto (1..10) summed over the column's numbers, or
+// the remainder of the column's sum by a divisor that has no slot.
 struct SystemMetric {
     std::string name;
     int slot = 0;
     int picchetto = 0;
+    int divisor = 0;
 };
 
 struct SystemConditionPage {
@@ -58,9 +60,12 @@ class SystemConditions {
 
   private:
     std::int64_t count(const SystemMetric& m, std::int64_t value) const;
+    // Columns by value of a slot or divisor metric.
+    const std::vector<std::int64_t>& valueCounts(const SystemMetric& m) const;
 
     std::int64_t columns_ = 0;
-    std::vector<std::vector<std::int64_t>> slots_; // by slot, by value
+    std::vector<std::vector<std::int64_t>> slots_;      // by slot, by value
+    std::vector<std::vector<std::int64_t>> remainders_; // by divisor, by remainder
     std::vector<std::map<std::int64_t, std::int64_t>> picchetti_;
 };
 

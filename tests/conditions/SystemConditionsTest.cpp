@@ -88,12 +88,18 @@ TEST(SystemConditions, CountsTheColumnsOfEachValue) {
     EXPECT_EQ(t.columns(), 4);
 
     const std::map<std::string, std::int64_t> evens{{"0 =", 1}, {"2 =", 1}, {"4 =", 1}, {"5 =", 1}};
-    EXPECT_EQ(countsOf(t, "Pari dispari", "Segni Pari"), evens);
+    EXPECT_EQ(countsOf(t, "Pari dispari", "Pari"), evens);
     const std::map<std::string, std::int64_t> first{{"1 =", 2}, {"2 =", 1}, {"10 =", 1}};
-    EXPECT_EQ(countsOf(t, "Casella", "1° Casella"), first);
+    EXPECT_EQ(countsOf(t, "Casella", "Casella 1"), first);
     // Sums 15, 30, 25, 149.
     const std::map<std::string, std::int64_t> byFour{{"1 =", 2}, {"2 =", 1}, {"3 =", 1}};
-    EXPECT_EQ(countsOf(t, "Resti", "Resto Diviso 4"), byFour);
+    EXPECT_EQ(countsOf(t, "Resti", "Diviso 4"), byFour);
+    // 10 and 11 have no slot of their own.
+    const std::map<std::string, std::int64_t> byTen{{"0 =", 1}, {"5 =", 2}, {"9 =", 1}};
+    EXPECT_EQ(countsOf(t, "Resti", "Diviso 10"), byTen);
+    const std::map<std::string, std::int64_t> byEleven{
+        {"3 =", 1}, {"4 =", 1}, {"6 =", 1}, {"8 =", 1}};
+    EXPECT_EQ(countsOf(t, "Resti", "Diviso 11"), byEleven);
 }
 
 TEST(SystemConditions, RowsFillTheRangeBetweenTheValuesTaken) {
@@ -184,7 +190,7 @@ TEST(SystemConditions, PrintedPageListsTheValuesTakenPerMetric) {
     const auto lines = t.pageText(pageIndex("Casella"));
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "Casella    Col.Elaborate = 2");
-    const auto at = std::find(lines.begin(), lines.end(), "5° Casella");
+    const auto at = std::find(lines.begin(), lines.end(), "Casella 5");
     ASSERT_NE(at, lines.end());
     EXPECT_EQ(*(at + 1), "      5 =       1      6 =       1");
     EXPECT_TRUE(t.pageText(99).empty());

@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -88,21 +90,82 @@ class SystemConditionsTest : public QObject {
 
         clickButton(w, "Statvideo(0)");
         QCOMPARE(w->findChild<QLabel*>("LabPagina")->text(), QString("Casella"));
-        QCOMPARE(shownCounts(w, "1° Casella"), countedByHand([](const Column& c) { return c[0]; }));
-        QCOMPARE(shownCounts(w, "5° Casella"), countedByHand([](const Column& c) { return c[4]; }));
+        QCOMPARE(shownCounts(w, "Casella 1"), countedByHand([](const Column& c) { return c[0]; }));
+        QCOMPARE(shownCounts(w, "Casella 5"), countedByHand([](const Column& c) { return c[4]; }));
         saveScreenshot(w->window(), "video-casella");
 
         clickButton(w, "Statvideo(9)");
         QCOMPARE(w->findChild<QLabel*>("LabPagina")->text(), QString("Resti"));
-        QCOMPARE(shownCounts(w, "Resto Diviso 3"),
+        QCOMPARE(shownCounts(w, "Diviso 3"),
                  countedByHand([](const Column& c) { return sum(c) % 3; }));
-        QCOMPARE(shownCounts(w, "Resto Diviso 9"),
+        QCOMPARE(shownCounts(w, "Diviso 9"),
                  countedByHand([](const Column& c) { return sum(c) % 9; }));
 
         clickButton(w, "Statvideo(7)");
-        QCOMPARE(shownCounts(w, "Somma Totale"), countedByHand(sum));
+        QCOMPARE(shownCounts(w, "  Somma totale  "), countedByHand(sum));
         QVERIFY(w->findChild<QPushButton*>("Statvideo(7)")->isChecked());
         QVERIFY(!w->findChild<QPushButton*>("Statvideo(9)")->isChecked());
+    }
+
+    // Every page heads its columns with the window's own names, and the
+    // columns under a head count that metric.
+    void pagesHeadTheirColumnsWithTheirMetrics() {
+        develop();
+        QWidget* w = openFromMenu(main_, "Condizioni(4)", "video");
+        QVERIFY(w);
+        const struct {
+            int page;
+            QStringList heads;
+        } pages[] = {
+            {0, {"Casella 1", "Casella 2", "Casella 3", "Casella 4", "Casella 5"}},
+            {1, {"D. Min.", "D. Max.", "D. media", "Distanze pari", "Distanze dispari"}},
+            {3,
+             {"Pari", "Pari Consecut.", "Dispari", "Dispari Consec.", "Simm. totale",
+              "Simm. diretta", "Simm. inversa", "Interruzioni", "Interruz. pari", "Interr. dispari",
+              "Interr. consecut.", "Gruppi Pari", "Gruppi dispari"}},
+            {4,
+             {"Consecutivi 4", "Consecutivi 3", "Consecutivi 2", "Consecutivi 2  P.n", "Gemelli",
+              "Ponte", "Ponte. Pn", "Consec pron 4", "Consec pron 3", "Consec pron 2",
+              "Consec. Tot", "Consec. max", "Decine Differenti", "Unità Differenti"}},
+            {6,
+             {"Vortice diretto", "Bracci diretto", "Vortice inverso", "Bracci inverso",
+              "Sequenze 1", "Sequenze 2", "Sequenze 3", "Sequenze 4"}},
+            {7, {"  Somma totale  ", "  Somma pari  ", "  Somma dispari  ", "  Somma ritardi  "}},
+            {9,
+             {"Diviso 2", "Diviso 3", "Diviso 4", "Diviso 5", "Diviso 6", "Diviso 7", "Diviso 8",
+              "Diviso 9", "Diviso 10", "Diviso 11"}},
+        };
+        for (const auto& p : pages) {
+            clickButton(w, QString("Statvideo(%1)").arg(p.page));
+            const auto* model = w->findChild<QTableView*>("MSFlexGrid1")->model();
+            QStringList shown;
+            for (int c = 0; c < model->columnCount(); ++c)
+                shown << model->headerData(c, Qt::Horizontal).toString();
+            for (const QString& head : p.heads)
+                QVERIFY2(shown.contains(head), qPrintable(head));
+        }
+        const struct {
+            int page;
+            const char* head;
+            std::function<int(const Column&)> value;
+        } counts[] = {
+            {3, "Pari",
+             [](const Column& c) {
+                 return int(std::count_if(c.begin(), c.end(), [](int n) { return n % 2 == 0; }));
+             }},
+            {7, "  Somma pari  ",
+             [](const Column& c) {
+                 return std::accumulate(c.begin(), c.end(), 0,
+                                        [](int s, int n) { return n % 2 == 0 ? s + n : s; });
+             }},
+            {9, "Diviso 10", [](const Column& c) { return sum(c) % 10; }},
+            {9, "Diviso 11", [](const Column& c) { return sum(c) % 11; }},
+        };
+        for (const auto& k : counts) {
+            clickButton(w, QString("Statvideo(%1)").arg(k.page));
+            QCOMPARE(shownCounts(w, k.head), countedByHand(k.value));
+        }
+        saveScreenshot(w->window(), "video-resti");
     }
 
     void toolbarKeysOpenTheSameWindow() {
@@ -161,7 +224,7 @@ class SystemConditionsTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!main_->isBusy(), 60000);
         QCOMPARE(app_->status(), QString("Colonne finali = 56"));
         QCOMPARE(w->findChild<QLabel*>("LabColonne")->text(), QString("Col.Elaborate = 56"));
-        QCOMPARE(shownCounts(w, "1° Casella"), countedByHand([](const Column& c) { return c[0]; }));
+        QCOMPARE(shownCounts(w, "Casella 1"), countedByHand([](const Column& c) { return c[0]; }));
     }
 };
 
