@@ -14,6 +14,8 @@ namespace varnelo {
 namespace {
 
 constexpr int kLastShownDivisor = 11;
+constexpr int kFirstSequenceSlot = 38;
+constexpr int kFirstPlaceSlot = 119;
 
 std::string trimmed(std::string_view s) {
     const auto b = s.find_first_not_of(' ');
@@ -50,10 +52,6 @@ constexpr std::pair<int, std::string_view> kHeads[] = {
     {35, "Bracci diretto"},
     {36, "Vortice inverso"},
     {37, "Bracci inverso"},
-    {38, "Sequenze 1"},
-    {39, "Sequenze 2"},
-    {40, "Sequenze 3"},
-    {41, "Sequenze 4"},
     {45, "Decine Differenti"},
     {48, "Consec pron 4"},
     {49, "Consec pron 3"},
@@ -61,14 +59,6 @@ constexpr std::pair<int, std::string_view> kHeads[] = {
     {62, "Unità Differenti"},
     {63, "Consec. Tot"},
     {64, "Consec. max"},
-    {100, "Diviso 2"},
-    {101, "Diviso 3"},
-    {102, "Diviso 4"},
-    {103, "Diviso 5"},
-    {104, "Diviso 6"},
-    {105, "Diviso 7"},
-    {106, "Diviso 8"},
-    {107, "Diviso 9"},
     {111, "  Somma totale  "},
     {112, "  Somma pari  "},
     {113, "  Somma dispari  "},
@@ -76,14 +66,19 @@ constexpr std::pair<int, std::string_view> kHeads[] = {
     {116, "D. Min."},
     {117, "D. Max."},
     {118, "D. media"},
-    {119, "Casella 1"},
-    {120, "Casella 2"},
-    {121, "Casella 3"},
-    {122, "Casella 4"},
-    {123, "Casella 5"},
 };
 
+std::string divisorHead(int divisor) {
+    return "Diviso " + std::to_string(divisor);
+}
+
 std::string headOf(int slot) {
+    if (slot >= remainderSlot(kFirstDivisor) && slot <= remainderSlot(kLastDivisor))
+        return divisorHead(slot - remainderSlot(0));
+    if (slot >= kFirstSequenceSlot && slot < kFirstSequenceSlot + 4)
+        return "Sequenze " + std::to_string(slot - kFirstSequenceSlot + 1);
+    if (slot >= kFirstPlaceSlot && slot < kFirstPlaceSlot + 5)
+        return "Casella " + std::to_string(slot - kFirstPlaceSlot + 1);
     for (const auto& [s, head] : kHeads)
         if (s == slot)
             return std::string(head);
@@ -102,7 +97,7 @@ std::vector<SystemMetric> slotMetrics(std::initializer_list<std::pair<int, int>>
 std::vector<SystemMetric> remainderMetrics() {
     std::vector<SystemMetric> out = slotMetrics({{100, 107}});
     for (int d = kLastDivisor + 1; d <= kLastShownDivisor; ++d)
-        out.push_back({"Diviso " + std::to_string(d), 0, 0, d});
+        out.push_back({divisorHead(d), 0, 0, d});
     return out;
 }
 
