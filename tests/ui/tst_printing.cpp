@@ -18,6 +18,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolBar>
@@ -302,6 +303,40 @@ class PrintingTest : public QObject {
         QVERIFY(QString::fromStdString(
                     test::pdfWords(app_->program.path("senza-disegno.pdf").toStdString()))
                     .contains("Nome Sistema ="));
+    }
+
+    // Every theme of the receipt has its own picture: choosing one in
+    // "Anteprima Cedolina:" draws it and keeps the choice.
+    void everyReceiptThemeDrawsItsPicture() {
+        developAtPronostico(main(), {1, 2, 3, 4, 5, 6}, {1, 2});
+        auto* slips = openFromMenu(&main(), "MenuStampa(2)", "ImpostaStampa");
+        QVERIFY(slips);
+        clickButton(slips, "Cedolina");
+        auto* w = main().findChild<QWidget*>("InposCedolina");
+        QVERIFY(w && w->isVisible());
+        const QStringList themes{"Calcio",  "Carnevale",     "Compleanno", "Epifania",
+                                 "Natale",  "San Valentino", "Vacanze",    "Varie",
+                                 "Varie2",  "Varie3",        "Varie4",     "Varie5",
+                                 "Vincite", "Zodiaco1",      "Zodiaco2",   "Zodiaco3"};
+        auto* combo = w->findChild<QComboBox*>("ComboTema");
+        QStringList listed;
+        for (int i = 0; i < combo->count(); ++i)
+            listed << combo->itemText(i);
+        QCOMPARE(listed, themes);
+        auto* preview = w->findChild<QLabel*>("Cedolina");
+        QSet<QByteArray> drawn;
+        for (int i = themes.size() - 1; i >= 0; --i) {
+            combo->setFocus();
+            QTest::keyClick(combo, i == themes.size() - 1 ? Qt::Key_End : Qt::Key_Up);
+            QCOMPARE(combo->currentText(), themes[i]);
+            const QImage page = preview->pixmap().toImage();
+            drawn.insert(QByteArray(reinterpret_cast<const char*>(page.constBits()),
+                                    static_cast<int>(page.sizeInBytes())));
+        }
+        QCOMPARE(drawn.size(), themes.size());
+        std::optional<Notice> notice;
+        QCOMPARE(readSlipPrintSettings(state().folder, notice).theme, 0);
+        saveScreenshot(w, "InposCedolina-Calcio");
     }
 
     // "Imposta stampa" from its menu item: the printers, the receipt's
