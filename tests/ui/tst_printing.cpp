@@ -51,6 +51,16 @@ class PrintingTest : public QObject {
 
     Varnelo& main() { return app_->main; }
     ProgramState& state() { return *app_->program.state; }
+    // "Cedolina..." of "Stampa schedine:" for a developed system of six numbers.
+    QWidget* openReceiptWindow() {
+        developAtPronostico(main(), {1, 2, 3, 4, 5, 6}, {1, 2});
+        QWidget* slips = openFromMenu(&main(), "MenuStampa(2)", "ImpostaStampa");
+        if (!slips)
+            return nullptr;
+        clickButton(slips, "Cedolina");
+        auto* w = main().findChild<QWidget*>("InposCedolina");
+        return w && w->isVisible() ? w : nullptr;
+    }
     // Clicks `button` of `w` and answers the notice that follows with
     // `answer`; the notice's title comes back.
     QString noticeAfter(QWidget* w, const QString& button, const QString& answer) {
@@ -255,12 +265,8 @@ class PrintingTest : public QObject {
     // of the receipt is kept, and a picture that is missing leaves the
     // receipt without one.
     void receiptColoursAndPicture() {
-        developAtPronostico(main(), {1, 2, 3, 4, 5, 6}, {1, 2});
-        auto* slips = openFromMenu(&main(), "MenuStampa(2)", "ImpostaStampa");
-        QVERIFY(slips);
-        clickButton(slips, "Cedolina");
-        auto* w = main().findChild<QWidget*>("InposCedolina");
-        QVERIFY(w && w->isVisible());
+        QWidget* w = openReceiptWindow();
+        QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("Anteprima Cedolina:"));
         QStringList roles;
         for (int i = 0; i < 11; ++i)
@@ -308,12 +314,8 @@ class PrintingTest : public QObject {
     // Every theme of the receipt has its own picture: choosing one in
     // "Anteprima Cedolina:" draws it and keeps the choice.
     void everyReceiptThemeDrawsItsPicture() {
-        developAtPronostico(main(), {1, 2, 3, 4, 5, 6}, {1, 2});
-        auto* slips = openFromMenu(&main(), "MenuStampa(2)", "ImpostaStampa");
-        QVERIFY(slips);
-        clickButton(slips, "Cedolina");
-        auto* w = main().findChild<QWidget*>("InposCedolina");
-        QVERIFY(w && w->isVisible());
+        QWidget* w = openReceiptWindow();
+        QVERIFY(w);
         const QStringList themes{"Calcio",  "Carnevale",     "Compleanno", "Epifania",
                                  "Natale",  "San Valentino", "Vacanze",    "Varie",
                                  "Varie2",  "Varie3",        "Varie4",     "Varie5",
