@@ -31,6 +31,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -519,6 +520,30 @@ class ConditionsTest : public QObject {
         }
         saveScreenshot(main_->findChild<QWidget*>("ConBuconero"), "ConBuconero-riquadri");
         saveScreenshot(main_->findChild<QWidget*>("ConDecPiuUniDiff"), "ConDecPiuUniDiff");
+    }
+
+    // The list of "Sequenze:" is parted by a dashed line before the
+    // interruptions, the sequences and the symmetries.
+    void sequenceListIsPartedIntoItsGroups() {
+        QWidget* w = openFromMenu(main_, "CondProgramma(15)", "CondizSequenze");
+        QVERIFY(w);
+        std::vector<int> lines;
+        for (auto* l : w->findChildren<QLabel*>())
+            if (l->text() == "-----------------")
+                lines.push_back(l->mapTo(w, QPoint()).y());
+        std::sort(lines.begin(), lines.end());
+        const auto top = [w](int option) {
+            return w->findChild<QWidget*>(QString("OptCondizione(%1)").arg(option))
+                ->mapTo(w, QPoint())
+                .y();
+        };
+        const int firsts[] = {4, 8, 12}; // "Interruzioni", "Sequenze uno", "Simmetrie totale"
+        QCOMPARE(lines.size(), std::size(firsts));
+        for (std::size_t g = 0; g < lines.size(); ++g) {
+            QVERIFY(top(firsts[g] - 1) < lines[g]);
+            QVERIFY(lines[g] < top(firsts[g]));
+        }
+        saveScreenshot(w, "CondizSequenze");
     }
 
     // In the distance editor the quick selections can act on a marked range

@@ -74,9 +74,13 @@ QWidget* ValueConditionEditor::makeSubConditionFrame() {
     } else {
         frame = new QGroupBox("Condizioni:", this);
         auto* grid = new QGridLayout(frame);
-        for (int i = 0; i < static_cast<int>(subConditions_.size()); ++i)
-            addSubCondition(i, frame, grid, i);
-        grid->setRowStretch(static_cast<int>(subConditions_.size()), 1);
+        int row = 0;
+        for (int i = 0; i < static_cast<int>(subConditions_.size()); ++i) {
+            if (subConditions_[static_cast<std::size_t>(i)].startsGroup)
+                grid->addWidget(new QLabel("-----------------", frame), row++, 0, 1, 2);
+            addSubCondition(i, frame, grid, row++);
+        }
+        grid->setRowStretch(row, 1);
     }
     shown_->button(0)->setChecked(true);
     connect(shown_, &QButtonGroup::idClicked, this,

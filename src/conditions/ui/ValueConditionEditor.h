@@ -38,6 +38,8 @@ class ValueConditionEditor : public ChildWindow {
         // The head of the value cells, when the metric has a name of its
         // own apart from the caption.
         QString head = {};
+        // A dashed line above it parts the list into groups.
+        bool startsGroup = false;
     };
 
     // `popup`: the main window's pop-up menu of the family, shown as the
