@@ -8,6 +8,7 @@
 #include "support/Columns.h"
 #include "system/SystemRun.h"
 #include "system/SystemStorage.h"
+#include "ui/ValueGridModel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -520,6 +521,54 @@ class ConditionsTest : public QObject {
         }
         saveScreenshot(main_->findChild<QWidget*>("ConBuconero"), "ConBuconero-riquadri");
         saveScreenshot(main_->findChild<QWidget*>("ConDecPiuUniDiff"), "ConDecPiuUniDiff");
+    }
+
+    // "Resti" shows every divisor in `MSFlResto`: a click on a remainder
+    // changes it as in the cells of its divisor, a click on "Stato" switches
+    // the divisor, and "Livello -->" holds the levels of the divisor shown.
+    void remainderGridEditsEveryDivisor() {
+        main_->resize(1280, 800);
+        QWidget* w = openFromMenu(main_, "CondProgramma(23)", "CondResti");
+        QVERIFY(w);
+        auto* grid = w->findChild<QTableWidget*>("MSFlResto");
+        QVERIFY(grid);
+        QStringList rows;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            rows << grid->verticalHeaderItem(r)->text();
+        QCOMPARE(rows, QStringList({"Diviso 2", "Diviso 3", "Diviso 4", "Diviso 5", "Diviso 6",
+                                    "Diviso 7", "Diviso 8", "Diviso 9", "Livello -->"}));
+        const auto click = [grid](int row, int column) {
+            const QRect at = grid->visualItemRect(grid->item(row, column));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at.center());
+        };
+        const int state = grid->columnCount() - 1;
+        auto* cells = w->findChild<QTableView*>("MSFlexGrid1");
+        auto* level = w->findChild<QComboBox*>("ComboLivello");
+
+        click(1, 2); // "Diviso 3", remainder 2: blue, then red
+        click(1, 2);
+        QCOMPARE(cells->model()->headerData(0, Qt::Horizontal).toString(), QString("Diviso 3"));
+        level->setFocus();
+        QTest::keyClick(level, Qt::Key_Down);
+        QCOMPARE(grid->item(8, 2)->text(), QString("A"));
+        QCOMPARE(grid->item(8, 0)->text(), QString("--"));
+        QCOMPARE(grid->item(1, 2)->background().color(),
+                 ValueGridModel::statusColour(CellStatus::Recovery));
+
+        click(2, state); // "Diviso 4" on
+        QCOMPARE(grid->item(2, state)->text(), QString("Attivo"));
+        QVERIFY(w->findChild<QCheckBox*>("CheckAttiva(2)")->isChecked());
+        click(2, 1);
+        QCOMPARE(grid->item(8, 1)->text(), QString("--")); // now "Diviso 4" is shown
+        click(0, 5);                                       // no remainder 5 for 2: nothing changes
+        QCOMPARE(cells->model()->headerData(0, Qt::Horizontal).toString(), QString("Diviso 4"));
+        saveScreenshot(w, "CondResti");
+
+        clickButton(w, "CommOk");
+        QCOMPARE(state_->conditions.cell(101, 2), (ValueCell{CellStatus::Recovery, 1}));
+        QCOMPARE(state_->conditions.cell(102, 1).status, CellStatus::Admitted);
+        QVERIFY(state_->conditions.isActive(102));
+        QVERIFY(!state_->conditions.isActive(101));
     }
 
     // The list of "Sequenze:" is parted by a dashed line before the

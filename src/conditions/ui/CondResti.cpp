@@ -1,6 +1,30 @@
 #include "conditions/ui/CondResti.h"
 
+#include "conditions/Remainders.h"
+#include "ui/GridFit.h"
+#include "ui/Text.h"
+#include "ui/ValueGridModel.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
 namespace varnelo {
+
+namespace {
+
+constexpr int kDivisors = kLastDivisor - kFirstDivisor + 1;
+// Remainders 0 .. 8, then the state of the row.
+constexpr int kStateColumn = kLastDivisor;
+constexpr int kLevelRow = kDivisors;
+
+int divisorOfRow(int row) {
+    return kFirstDivisor + row;
+}
+
+} // namespace
 
 CondResti::CondResti(Shell& shell)
     : ValueConditionEditor(shell, "CondResti", "Resti", {47, 49},
@@ -12,6 +36,95 @@ CondResti::CondResti(Shell& shell)
                             {105, "Diviso 7"},
                             {106, "Diviso 8"},
                             {107, "Diviso 9"}},
-                           "Restiaa") {}
+                           "Restiaa") {
+    shown_ = remainderSlot(kFirstDivisor);
+    auto* frame = new QGroupBox("Tutti i divisori:", this);
+    grid_ = new QTableWidget(kDivisors + 1, kStateColumn + 1, frame);
+    grid_->setObjectName("MSFlResto");
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionMode(QAbstractItemView::NoSelection);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->horizontalHeader()->setDefaultSectionSize(30);
+    grid_->horizontalHeader()->resizeSection(
+        kStateColumn, grid_->fontMetrics().horizontalAdvance("Disattivo") + 16);
+    grid_->verticalHeader()->setDefaultSectionSize(22);
+    QStringList columns;
+    for (int r = 0; r < kStateColumn; ++r)
+        columns << QString::number(r);
+    grid_->setHorizontalHeaderLabels(columns << "Stato");
+    QStringList rows;
+    for (int row = 0; row < kDivisors; ++row)
+        rows << QString("Diviso %1").arg(divisorOfRow(row));
+    grid_->setVerticalHeaderLabels(rows << "Livello -->");
+    for (int row = 0; row <= kDivisors; ++row)
+        for (int c = 0; c <= kStateColumn; ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            grid_->setItem(row, c, item);
+        }
+    grid_->setToolTip("Clic su un resto: bianco → blu → rosso; clic su \"Stato\": Attivo / "
+                      "Disattivo. \"Livello -->\": i livelli del divisore mostrato");
+    connect(grid_, &QTableWidget::cellClicked, this, &CondResti::gridClicked);
+    for (int row = 0; row < kDivisors; ++row)
+        connect(findChild<QCheckBox*>(QString("CheckAttiva(%1)").arg(row)), &QCheckBox::toggled,
+                this, &CondResti::fillGrid);
+    fitGridToCells(grid_);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(grid_);
+    addFamilyFrame(frame, FramePlace::UnderSubConditions);
+}
+
+void CondResti::sessionStarted() {
+    ValueGridModel* model = valueModel();
+    connect(model, &QAbstractItemModel::dataChanged, this, &CondResti::fillGrid);
+    connect(model, &QAbstractItemModel::modelReset, this, &CondResti::fillGrid);
+}
+
+void CondResti::slotShown(int slot) {
+    shown_ = slot;
+    fillGrid();
+}
+
+void CondResti::fillGrid() {
+    const int shownRow = shown_ - remainderSlot(kFirstDivisor);
+    for (int row = 0; row < kDivisors; ++row) {
+        const int divisor = divisorOfRow(row);
+        const int slot = remainderSlot(divisor);
+        for (int r = 0; r < kStateColumn; ++r) {
+            QTableWidgetItem* cell = grid_->item(row, r);
+            QTableWidgetItem* level = grid_->item(kLevelRow, r);
+            if (r >= divisor) {
+                cell->setBackground(palette().window());
+                cell->setFlags(Qt::NoItemFlags);
+                if (row == shownRow)
+                    level->setText(QString());
+                continue;
+            }
+            const ValueCell c = sessionCell(slot, r);
+            cell->setBackground(ValueGridModel::statusColour(c.status));
+            cell->setFlags(Qt::ItemIsEnabled);
+            if (row == shownRow)
+                level->setText(c.status == CellStatus::Recovery && c.level > 0
+                                   ? qs(recoveryLevelName(c.level))
+                                   : QString("--"));
+        }
+        const auto* box = findChild<QCheckBox*>(QString("CheckAttiva(%1)").arg(row));
+        grid_->item(row, kStateColumn)->setText(box->isChecked() ? "Attivo" : "Disattivo");
+        QFont font = grid_->verticalHeaderItem(row)->font();
+        font.setBold(row == shownRow);
+        grid_->verticalHeaderItem(row)->setFont(font);
+    }
+}
+
+void CondResti::gridClicked(int row, int column) {
+    if (row >= kDivisors)
+        return;
+    if (column == kStateColumn) {
+        findChild<QCheckBox*>(QString("CheckAttiva(%1)").arg(row))->click();
+        return;
+    }
+    if (column < divisorOfRow(row))
+        cycleCell(remainderSlot(divisorOfRow(row)), column);
+}
 
 } // namespace varnelo

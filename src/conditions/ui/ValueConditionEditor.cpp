@@ -304,6 +304,20 @@ void ValueConditionEditor::showSlot(int slot) {
     level_->follow();
 }
 
+ValueCell ValueConditionEditor::sessionCell(int slot, int value) const {
+    return session_ ? session_->cell(slot, value) : ValueCell{};
+}
+
+void ValueConditionEditor::cycleCell(int slot, int value) {
+    showSlot(slot);
+    if (!model_)
+        return;
+    const QModelIndex at = model_->indexOf(slot, value);
+    cells_->setCurrentIndex(at);
+    model_->cycle(at);
+    level_->follow();
+}
+
 void ValueConditionEditor::setScope(Scope scope) {
     scope_ = scope;
     narrowScope_->setText(scope == Scope::White ? "Solo bianche" : "Solo Evidenziati");

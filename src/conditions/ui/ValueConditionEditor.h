@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conditions/ConditionSet.h"
 #include "ui/ChildWindow.h"
 
 #include <QString>
@@ -70,6 +71,12 @@ class ValueConditionEditor : public ChildWindow {
     virtual bool committed() { return false; }
     virtual void accepted() {}
     virtual void cancelled() {}
+    // For a family's own view of its cells: a cell as the session holds it,
+    // a click on a cell of any slot of the window (it shows that slot), and
+    // the model whose signals tell of every edit (one per session).
+    ValueCell sessionCell(int slot, int value) const;
+    void cycleCell(int slot, int value);
+    ValueGridModel* valueModel() const { return model_; }
 
     void showEvent(QShowEvent* event) override;
     bool forgetEdits() override;
