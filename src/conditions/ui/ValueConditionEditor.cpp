@@ -96,16 +96,20 @@ QWidget* ValueConditionEditor::makeTitledFrames() {
     auto* holder = new QWidget(this);
     auto* frames = new QGridLayout(holder);
     frames->setContentsMargins(0, 0, 0, 0);
+    auto* legend = new QLabel("Quadratino: Attivazione. Pallino: la condizione mostrata.", holder);
+    legend->setWordWrap(true);
+    frames->addWidget(legend, 0, 0, 1, 2);
     for (int f = 0; f < titles.size(); ++f) {
         auto* frame = new QGroupBox(titles[f], holder);
         auto* grid = new QGridLayout(frame);
+        grid->setColumnStretch(1, 1);
         int row = 0;
         for (int i = 0; i < static_cast<int>(subConditions_.size()); ++i)
             if (subConditions_[static_cast<std::size_t>(i)].frame == titles[f])
                 addSubCondition(i, frame, grid, row++);
-        frames->addWidget(frame, f / 2, f % 2, Qt::AlignTop);
+        frames->addWidget(frame, 1 + f / 2, f % 2, Qt::AlignTop);
     }
-    frames->setRowStretch(static_cast<int>((titles.size() + 1) / 2), 1);
+    frames->setRowStretch(1 + static_cast<int>((titles.size() + 1) / 2), 1);
     return holder;
 }
 
@@ -114,11 +118,19 @@ void ValueConditionEditor::addSubCondition(int i, QWidget* frame, QGridLayout* g
     auto* show = new QRadioButton(sub.caption, frame);
     show->setObjectName(QString("OptCondizione(%1)").arg(i));
     shown_->addButton(show, i);
-    auto* box = new QCheckBox("Attivazione", frame);
+    auto* box = new QCheckBox(sub.frame.isEmpty() ? "Attivazione" : QString(), frame);
     box->setObjectName(QString("CheckAttiva(%1)").arg(i));
     boxes_[static_cast<std::size_t>(i)] = box;
-    grid->addWidget(show, row, 0);
-    grid->addWidget(box, row, 1);
+    if (sub.frame.isEmpty()) {
+        grid->addWidget(show, row, 0);
+        grid->addWidget(box, row, 1);
+    } else {
+        // Two frames to a row leave no room for the box's caption: the box
+        // comes first, and the legend above the frames names it.
+        box->setToolTip("Attivazione");
+        grid->addWidget(box, row, 0);
+        grid->addWidget(show, row, 1);
+    }
     const int slot = sub.slot;
     connect(box, &QCheckBox::toggled, this, [this, slot](bool on) {
         if (session_)
