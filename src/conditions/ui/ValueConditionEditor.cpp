@@ -130,6 +130,7 @@ void ValueConditionEditor::addSubCondition(int i, QWidget* frame, QGridLayout* g
         box->setToolTip("Attivazione");
         grid->addWidget(box, row, 0);
         grid->addWidget(show, row, 1);
+        setTabOrder(box, show);
     }
     const int slot = sub.slot;
     connect(box, &QCheckBox::toggled, this, [this, slot](bool on) {

@@ -10,8 +10,8 @@
 
 class QBoxLayout;
 class QButtonGroup;
-class QGridLayout;
 class QCheckBox;
+class QGridLayout;
 class QRadioButton;
 
 namespace varnelo {
