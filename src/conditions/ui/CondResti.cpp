@@ -24,6 +24,34 @@ int divisorOfRow(int row) {
     return kFirstDivisor + row;
 }
 
+// A row per divisor and the levels' row; a column per remainder and "Stato".
+QTableWidget* makeRemainderGrid(QWidget* parent) {
+    auto* grid = new QTableWidget(kDivisors + 1, kStateColumn + 1, parent);
+    grid->setObjectName("MSFlResto");
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setDefaultSectionSize(30);
+    grid->horizontalHeader()->resizeSection(
+        kStateColumn, grid->fontMetrics().horizontalAdvance("Disattivo") + 16);
+    grid->verticalHeader()->setDefaultSectionSize(22);
+    QStringList columns;
+    for (int r = 0; r < kStateColumn; ++r)
+        columns << QString::number(r);
+    grid->setHorizontalHeaderLabels(columns << "Stato");
+    QStringList rows;
+    for (int row = 0; row < kDivisors; ++row)
+        rows << QString("Diviso %1").arg(divisorOfRow(row));
+    grid->setVerticalHeaderLabels(rows << "Livello -->");
+    for (int row = 0; row <= kDivisors; ++row)
+        for (int c = 0; c <= kStateColumn; ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            grid->setItem(row, c, item);
+        }
+    return grid;
+}
+
 } // namespace
 
 CondResti::CondResti(Shell& shell)
@@ -39,29 +67,7 @@ CondResti::CondResti(Shell& shell)
                            "Restiaa") {
     shown_ = remainderSlot(kFirstDivisor);
     auto* frame = new QGroupBox("Tutti i divisori:", this);
-    grid_ = new QTableWidget(kDivisors + 1, kStateColumn + 1, frame);
-    grid_->setObjectName("MSFlResto");
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionMode(QAbstractItemView::NoSelection);
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->horizontalHeader()->setDefaultSectionSize(30);
-    grid_->horizontalHeader()->resizeSection(
-        kStateColumn, grid_->fontMetrics().horizontalAdvance("Disattivo") + 16);
-    grid_->verticalHeader()->setDefaultSectionSize(22);
-    QStringList columns;
-    for (int r = 0; r < kStateColumn; ++r)
-        columns << QString::number(r);
-    grid_->setHorizontalHeaderLabels(columns << "Stato");
-    QStringList rows;
-    for (int row = 0; row < kDivisors; ++row)
-        rows << QString("Diviso %1").arg(divisorOfRow(row));
-    grid_->setVerticalHeaderLabels(rows << "Livello -->");
-    for (int row = 0; row <= kDivisors; ++row)
-        for (int c = 0; c <= kStateColumn; ++c) {
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignCenter);
-            grid_->setItem(row, c, item);
-        }
+    grid_ = makeRemainderGrid(frame);
     grid_->setToolTip("Clic su un resto: bianco → blu → rosso; clic su \"Stato\": Attivo / "
                       "Disattivo. \"Livello -->\": i livelli del divisore mostrato");
     connect(grid_, &QTableWidget::cellClicked, this, &CondResti::gridClicked);
