@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace varnelo {
 namespace {
@@ -117,15 +119,24 @@ TEST(SlipPagination, CountsSlipsAndLeavesTheLastGridsEmpty) {
     for (const auto& c : cases)
         EXPECT_EQ(slipCount(c.columns, c.perSlip), c.slips) << c.columns << "/" << c.perSlip;
 
+    // The Numeroni go beside every column, in their boxes 51..60.
     const std::vector<Column> last = {{1, 2, 3, 4, 5}, {45, 46, 47, 48, 49}};
-    PrintBuffer buffer;
-    buffer.set(4, 7); // left over from a previous slip
-    fillSlip(buffer, last);
-    for (int cell = 0; cell < PrintBuffer::kCells; ++cell) {
-        EXPECT_EQ(buffer.isSet(1, cell), cell >= 1 && cell <= 5) << cell;
-        EXPECT_EQ(buffer.isSet(2, cell), cell >= 45 && cell <= 49) << cell;
-        for (int grid = 3; grid <= kSlipGrids; ++grid)
-            EXPECT_FALSE(buffer.isSet(grid, cell)) << grid << "/" << cell;
+    const std::vector<int> numeroni[] = {{}, {2, 10}};
+    for (const auto& played : numeroni) {
+        SCOPED_TRACE(played.size());
+        auto isNumerone = [&played](int cell) {
+            return std::find(played.begin(), played.end(), cell - 50) != played.end();
+        };
+        PrintBuffer buffer;
+        buffer.set(4, 7); // left over from a previous slip
+        fillSlip(buffer, last, played);
+        for (int cell = 0; cell < PrintBuffer::kCells; ++cell) {
+            EXPECT_EQ(buffer.isSet(1, cell), (cell >= 1 && cell <= 5) || isNumerone(cell)) << cell;
+            EXPECT_EQ(buffer.isSet(2, cell), (cell >= 45 && cell <= 49) || isNumerone(cell))
+                << cell;
+            for (int grid = 3; grid <= kSlipGrids; ++grid)
+                EXPECT_FALSE(buffer.isSet(grid, cell)) << grid << "/" << cell;
+        }
     }
 }
 
