@@ -80,6 +80,13 @@ std::optional<SlipLayout> readSlipLayout(const ProgramFolder& folder,
         TwipPoint& p = layout.cells[i / 10][(i % 10) / 2];
         (i % 2 == 0 ? p.x : p.y) = static_cast<int>(v);
     }
+    // Files made before the Numeroni were marked may leave their boxes at
+    // the slip's corner: those marks go where the slip has the boxes.
+    const SlipLayout original = defaultSlipLayout();
+    for (int cell = 51; cell <= 60; ++cell)
+        for (int grid = 1; grid <= kSlipGrids; ++grid)
+            if (layout.at(grid, cell) == TwipPoint{})
+                layout.cells[cell - 1][grid - 1] = original.at(grid, cell);
     return layout;
 }
 

@@ -53,6 +53,29 @@ TEST(SlipLayoutFile, PlacesEveryValueOfTheFile) {
     EXPECT_EQ(layout->at(5, 70), (TwipPoint{798, 799}));
 }
 
+// A file that never placed the Numeroni boxes (zeros in cells 51..60) marks
+// them where the slip has them; a box placed at zero in one coordinate only
+// is a position, kept as read.
+TEST(SlipLayoutFile, NumeroniBoxesNeverPlacedTakeTheOriginalPositions) {
+    TestFolder f;
+    SlipLayout old = defaultSlipLayout();
+    old.cells[0][0] = {0, 0};
+    for (int cell = 51; cell <= 60; ++cell)
+        for (int grid = 1; grid <= kSlipGrids; ++grid)
+            old.cells[cell - 1][grid - 1] = {};
+    old.cells[52][2] = {0, 40};
+    std::string error;
+    ASSERT_TRUE(writeSlipLayout(f.folder(), old, error)) << error;
+    std::optional<Notice> notice;
+    const auto layout = readSlipLayout(f.folder(), notice);
+    ASSERT_TRUE(layout);
+    EXPECT_FALSE(notice);
+    SlipLayout expected = defaultSlipLayout();
+    expected.cells[0][0] = {0, 0};
+    expected.cells[52][2] = {0, 40};
+    EXPECT_EQ(*layout, expected);
+}
+
 TEST(SlipLayoutFile, BadFilesGiveANoticeAndNoLayout) {
     const struct {
         const char* what;
