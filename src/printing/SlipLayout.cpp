@@ -1,6 +1,7 @@
 #include "printing/SlipLayout.h"
 
 #include "core/AtomicWriter.h"
+#include "core/Numbers.h"
 #include "core/TextFile.h"
 
 #include <filesystem>
@@ -83,10 +84,10 @@ std::optional<SlipLayout> readSlipLayout(const ProgramFolder& folder,
     // Files made before the Numeroni were marked may leave their boxes at
     // the slip's corner: those marks go where the slip has the boxes.
     const SlipLayout original = defaultSlipLayout();
-    for (int cell = 51; cell <= 60; ++cell)
+    for (int n = 1; n <= kMaxNumerone; ++n)
         for (int grid = 1; grid <= kSlipGrids; ++grid)
-            if (layout.at(grid, cell) == TwipPoint{})
-                layout.cells[cell - 1][grid - 1] = original.at(grid, cell);
+            if (layout.at(grid, numeroneCell(n)) == TwipPoint{})
+                layout.cells[numeroneCell(n) - 1][grid - 1] = original.at(grid, numeroneCell(n));
     return layout;
 }
 

@@ -30,6 +30,11 @@ struct SlipLayout {
     bool operator==(const SlipLayout&) const = default;
 };
 
+// The cell of Numerone n (1..10) in every grid.
+inline constexpr int numeroneCell(int n) {
+    return 50 + n;
+}
+
 // The geometry of the slip the program knows without a calibration.
 struct SlipGeometry {
     static constexpr int width = 9000; // the whole slip, landscape

@@ -46,10 +46,6 @@ class PrintBuffer {
 
 // How many slips `columns` columns fill at `perSlip` (1..5) columns a slip.
 std::int64_t slipCount(std::int64_t columns, int perSlip);
-// The cell of Numerone n (1..10) in every grid.
-inline constexpr int numeroneCell(int n) {
-    return 50 + n;
-}
 // The buffer of the slip holding `columns` (at most perSlip of them, the
 // first in grid 1), each grid with its column and the `numeroni` it is
 // played with; grids after the last column stay empty.
