@@ -57,6 +57,14 @@ bool Selection::setNumerone(int n, bool on) {
     return true;
 }
 
+std::vector<int> Selection::chosenNumeroni() const {
+    std::vector<int> out;
+    for (int i = 1; i <= kMaxNumerone; ++i)
+        if (numeroni_[i] == 1)
+            out.push_back(i);
+    return out;
+}
+
 int Selection::numeroneCount() const {
     int n = 0;
     for (int i = 1; i <= kMaxNumerone; ++i)

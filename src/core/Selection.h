@@ -29,6 +29,7 @@ class Selection {
     bool numerone(int n) const { return numeroni_[n] == 1; }
     bool setNumerone(int n, bool on); // false for n outside 1..12
     int numeroneCount() const;
+    std::vector<int> chosenNumeroni() const; // ascending
     std::int32_t pairCount() const { return numeronePairCount(numeroneCount()); }
 
     static std::int32_t numeronePairCount(int chosenNumeroni);

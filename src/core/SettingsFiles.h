@@ -41,7 +41,7 @@ class WindowPositions {
 
 // The printing values kept at shutdown; their meaning belongs to printing.
 struct PrintSettings {
-    std::array<std::string, 4> printer;      // enal/stampante.csv
+    std::array<std::string, 5> printer;      // enal/stampante.csv
     std::array<std::string, 3> couponOutput; // enal/couscit2.txt
     std::array<std::string, 8> couponLayout; // enal/cedolina.txt
     bool operator==(const PrintSettings&) const = default;

@@ -58,7 +58,15 @@ std::string listingHeading(const std::string& systemName, std::int64_t columns) 
     return "Nome = " + systemName + "   Colonne N° =" + numberField(columns);
 }
 
-ColumnListing::ColumnListing(ListingSize size, Emit emit) : size_(size), emit_(std::move(emit)) {
+std::string numeroniText(const std::vector<int>& numeroni) {
+    std::string s = "Numeroni:";
+    for (int n : numeroni)
+        s += numberField(n);
+    return numeroni.empty() ? s + " nessuno" : s;
+}
+
+ColumnListing::ColumnListing(ListingSize size, Emit emit, std::vector<int> numeroni)
+    : size_(size), emit_(std::move(emit)), numeroni_(" " + numeroniText(numeroni)) {
     block_.reserve(static_cast<std::size_t>(listingBlockColumns(size)));
 }
 
@@ -79,21 +87,22 @@ std::string ColumnListing::separator() const {
 }
 
 void ColumnListing::flushBlock() {
-    emit_(separator());
+    std::string lines = separator();
     // Each slip label sits above its five columns and their closing bar.
-    std::string slips = "  ";
+    lines += "\n  ";
     for (std::size_t first = 0; first < block_.size(); first += 5)
-        slips += padded("Sch. N°" + rightAligned(nextSlip_++, 5), 16);
-    emit_(slips);
+        lines += padded("Sch. N°" + rightAligned(nextSlip_++, 5), 16);
     for (int position = 0; position < kColumnSize; ++position) {
-        std::string line = " |";
+        lines += "\n |";
         for (std::size_t i = 0; i < block_.size(); ++i) {
-            line += padded(numberField(block_[i][static_cast<std::size_t>(position)]), 3);
+            lines += padded(numberField(block_[i][static_cast<std::size_t>(position)]), 3);
             if (i % 5 == 4)
-                line += '|';
+                lines += '|';
         }
-        emit_(line);
     }
+    // A block may stand alone on a page: it says what its columns are played with.
+    lines += "\n" + numeroni_;
+    emit_(lines);
     block_.clear();
     ++blocks_;
 }

@@ -225,6 +225,7 @@ bool writeListing(const std::string& systemName, std::int64_t columnCount, Listi
                   const std::function<bool(ColumnListing&)>& feedColumns,
                   const ColumnListing::Emit& emit) {
     emit(listingHeading(systemName, columnCount));
+    emit(numeroniText(sources.selection.chosenNumeroni()));
     emit("");
     for (int i = 0; i < kListingSections; ++i) {
         if (!sections[static_cast<std::size_t>(i)])
@@ -235,7 +236,7 @@ bool writeListing(const std::string& systemName, std::int64_t columnCount, Listi
                 emit(line);
             continue;
         }
-        ColumnListing listing(size, emit);
+        ColumnListing listing(size, emit, sources.selection.chosenNumeroni());
         if (!feedColumns(listing))
             return false;
         listing.finish();

@@ -158,7 +158,7 @@ bool writeListingSize(const ProgramFolder& folder, ListingSize size, std::string
                                joinLines({std::to_string(static_cast<int>(size))}), error);
 }
 
-PrinterChoice printerChoice(const std::array<std::string, 4>& values) {
+PrinterChoice printerChoice(const std::array<std::string, 5>& values) {
     PrinterChoice c;
     c.slips = values[0];
     c.receipts = values[1];
@@ -166,12 +166,13 @@ PrinterChoice printerChoice(const std::array<std::string, 4>& values) {
     if (parseIntegerText(trimBlanks(values[2]), copies) && inRange(copies, 1, 5))
         c.receiptCopies = static_cast<int>(copies);
     c.confirm = trimBlanks(values[3]) != "0";
+    c.markNumeroni = trimBlanks(values[4]) != "0";
     return c;
 }
 
-std::array<std::string, 4> printerValues(const PrinterChoice& choice) {
+std::array<std::string, 5> printerValues(const PrinterChoice& choice) {
     return {choice.slips, choice.receipts, std::to_string(choice.receiptCopies),
-            choice.confirm ? "1" : "0"};
+            choice.confirm ? "1" : "0", choice.markNumeroni ? "1" : "0"};
 }
 
 } // namespace varnelo

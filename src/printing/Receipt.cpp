@@ -38,6 +38,7 @@ std::vector<ReceiptLine> receiptLines(const ReceiptContent& c) {
              numberField(static_cast<long long>(c.fixed.size())) +
              (fixed.empty() ? "" : ":" + fixed)},
         {ReceiptRole::Numbers, "Numeri in Gioco:" + numbers},
+        {ReceiptRole::Numbers, numeroniText(c.numeroni)},
         {ReceiptRole::Cost, "Costo: " + euroText(c.costCents)},
     };
     if (!c.shop[4].empty())

@@ -33,6 +33,7 @@ struct ReceiptContent {
     std::int64_t columns = 0;
     std::vector<int> numbers; // in play, fixed ones included
     std::vector<int> fixed;
+    std::vector<int> numeroni;
     std::int64_t costCents = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "printing/SlipLayout.h"
 
 #include "core/AtomicWriter.h"
+#include "core/Numbers.h"
 #include "core/TextFile.h"
 
 #include <filesystem>
@@ -80,6 +81,13 @@ std::optional<SlipLayout> readSlipLayout(const ProgramFolder& folder,
         TwipPoint& p = layout.cells[i / 10][(i % 10) / 2];
         (i % 2 == 0 ? p.x : p.y) = static_cast<int>(v);
     }
+    // Files made before the Numeroni were marked may leave their boxes at
+    // the slip's corner: those marks go where the slip has the boxes.
+    const SlipLayout original = defaultSlipLayout();
+    for (int n = 1; n <= kMaxNumerone; ++n)
+        for (int grid = 1; grid <= kSlipGrids; ++grid)
+            if (layout.at(grid, numeroneCell(n)) == TwipPoint{})
+                layout.cells[numeroneCell(n) - 1][grid - 1] = original.at(grid, numeroneCell(n));
     return layout;
 }
 

@@ -30,6 +30,11 @@ struct SlipLayout {
     bool operator==(const SlipLayout&) const = default;
 };
 
+// The cell of Numerone n (1..10) in every grid.
+inline constexpr int numeroneCell(int n) {
+    return 50 + n;
+}
+
 // The geometry of the slip the program knows without a calibration.
 struct SlipGeometry {
     static constexpr int width = 9000; // the whole slip, landscape
@@ -52,7 +57,8 @@ SlipLayout defaultSlipLayout();
 TwipPoint boxCorner(const SlipLayout& layout, int grid, int cell);
 
 // enal/stampaver.txt: 70 blocks in cell order, each of ten lines X1 Y1 .. X5 Y5.
-// Nothing when the file is missing (with no notice) or bad (with one).
+// Nothing when the file is missing (with no notice) or bad (with one). A
+// Numerone box placed at 0, 0 (never set) takes its original position.
 std::optional<SlipLayout> readSlipLayout(const ProgramFolder& folder,
                                          std::optional<Notice>& notice);
 bool writeSlipLayout(const ProgramFolder& folder, const SlipLayout& layout, std::string& error);

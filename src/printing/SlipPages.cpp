@@ -20,7 +20,7 @@ std::int64_t slipCount(std::int64_t columns, int perSlip) {
     return perSlip <= 0 ? 0 : (columns + perSlip - 1) / perSlip;
 }
 
-void fillSlip(PrintBuffer& buffer, std::span<const Column> columns) {
+void fillSlip(PrintBuffer& buffer, std::span<const Column> columns, std::span<const int> numeroni) {
     buffer.clear();
     int grid = 1;
     for (const Column& c : columns) {
@@ -28,6 +28,9 @@ void fillSlip(PrintBuffer& buffer, std::span<const Column> columns) {
             break;
         for (std::uint8_t n : c)
             buffer.set(grid, n);
+        for (int e : numeroni)
+            if (e >= 1 && e <= kMaxNumerone)
+                buffer.set(grid, numeroneCell(e));
         ++grid;
     }
 }

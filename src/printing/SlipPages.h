@@ -47,8 +47,10 @@ class PrintBuffer {
 // How many slips `columns` columns fill at `perSlip` (1..5) columns a slip.
 std::int64_t slipCount(std::int64_t columns, int perSlip);
 // The buffer of the slip holding `columns` (at most perSlip of them, the
-// first in grid 1); grids after the last column stay empty.
-void fillSlip(PrintBuffer& buffer, std::span<const Column> columns);
+// first in grid 1), each grid with its column and the `numeroni` it is
+// played with; grids after the last column stay empty.
+void fillSlip(PrintBuffer& buffer, std::span<const Column> columns,
+              std::span<const int> numeroni = {});
 
 struct Mark {
     int x = 0; // top-left corner, twips from the slip's corner

@@ -1,11 +1,17 @@
 #include "system/SystemPrinting.h"
 
+#include "checking/CostShares.h"
 #include "checking/SystemCheck.h"
 
 namespace varnelo {
 
 std::int64_t printedColumns(const ProgramState& state) {
     return std::max<std::int64_t>(state.columns.systemTotal, state.columns.storedCount);
+}
+
+std::int64_t systemCost(const ProgramState& state) {
+    return systemCostCents(printedColumns(state), state.selection.pairCount(),
+                           state.settings.columnPrice);
 }
 
 std::optional<Notice> forEachSystemColumn(const ProgramState& state,

@@ -13,6 +13,11 @@ namespace varnelo {
 // How many columns the current system prints, overflow included.
 std::int64_t printedColumns(const ProgramState& state);
 
+// What the current system costs, in cents: the one price every window and
+// every print shows (its printed columns, its pairs of Numeroni, the column
+// price of the settings).
+std::int64_t systemCost(const ProgramState& state);
+
 // Every column of the current system in list order: the overflow kept in
 // qor/qor.qor first, then the stored ones. `take` returns false to stop.
 // "File manomesso o inesistente:" when the overflow file cannot be read.

@@ -53,7 +53,7 @@ TEST(SettingsFiles, EverythingWrittenAtShutdownReadsBack) {
     SettingsFiles s;
     for (int i = 1; i <= WindowPositions::kEntries; ++i)
         s.windows.set(i, i * 15);
-    s.print.printer = {"HP LaserJet", "2", "0", "1"};
+    s.print.printer = {"HP LaserJet", "2", "0", "1", "0"};
     s.print.couponOutput = {"1", "0", "1"};
     s.print.couponLayout = {"1", "2", "3", "4", "5", "6", "7", "8"};
     s.program.columnPrice = 1.25;

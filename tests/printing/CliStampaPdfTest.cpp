@@ -86,6 +86,43 @@ TEST(CliStampaPdf, CalibrationMovesEveryMarkAlike) {
         }
 }
 
+// The Numeroni go beside every column, on the slips unless the printer
+// settings turn their marks off (a file from before that line marks them),
+// and in the listing's heading and blocks.
+TEST(CliStampaPdf, NumeroniMarkedUnlessTurnedOff) {
+    if (!stampaAvailable())
+        GTEST_SKIP() << "varnelo-cli senza Qt";
+    TestFolder f;
+    test::savedSystem(f.folder(), "sette", kSeven, {2, 9});
+    const SlipLayout layout = defaultSlipLayout();
+    const auto pdf = f / "numeroni.pdf";
+    const std::string args =
+        " --sistema sette --pdf " + pdf.string() + " --cartella " + f.root.string();
+    const struct {
+        const char* printerSettings;
+        bool marked;
+    } cases[] = {{nullptr, true}, {"\r\n\r\n1\r\n1\r\n", true}, {"\r\n\r\n1\r\n1\r\n0\r\n", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printerSettings ? c.printerSettings : "nessun file");
+        if (c.printerSettings)
+            test::writeFile(f / "enal/stampante.csv", c.printerSettings);
+        const auto r = test::runCli("stampa --schedine --per-schedina 3" + args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Picture page = renderPage(pdf, 1);
+        ASSERT_TRUE(page.ok());
+        for (int grid = 1; grid <= kSlipGrids; ++grid)
+            for (int e = 1; e <= 10; ++e)
+                EXPECT_EQ(page.markAt(layout.at(grid, 50 + e)),
+                          c.marked && grid <= 3 && (e == 2 || e == 9) ? 0U : 0xFFFFFFU)
+                    << grid << "/" << e;
+    }
+    const auto r = test::runCli("stampa --tabulato" + args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string words = test::pdfWords(pdf);
+    EXPECT_NE(words.find("Colonne N° = 7\nNumeroni: 2 9\n"), std::string::npos) << words;
+    EXPECT_NE(words.find("| 49 45\nNumeroni: 2 9\n"), std::string::npos) << words;
+}
+
 TEST(CliStampaPdf, ListingTextEqualsTheListingLines) {
     if (!stampaAvailable())
         GTEST_SKIP() << "varnelo-cli senza Qt";

@@ -13,9 +13,22 @@ namespace {
 
 using test::TestFolder;
 
-std::vector<std::string> listing(ListingSize size, const std::vector<Column>& columns) {
+// The lines of a listing; `pieces` counts what came out in one piece.
+std::vector<std::string> listing(ListingSize size, const std::vector<Column>& columns,
+                                 std::vector<int> numeroni = {}, int* pieces = nullptr) {
     std::vector<std::string> lines;
-    ColumnListing l(size, [&](const std::string& line) { lines.push_back(line); });
+    ColumnListing l(
+        size,
+        [&](const std::string& piece) {
+            std::size_t start = 0;
+            for (std::size_t end; (end = piece.find('\n', start)) != std::string::npos;
+                 start = end + 1)
+                lines.push_back(piece.substr(start, end - start));
+            lines.push_back(piece.substr(start));
+            if (pieces)
+                ++*pieces;
+        },
+        std::move(numeroni));
     for (const Column& c : columns)
         l.add(c);
     l.finish();
@@ -45,10 +58,15 @@ TEST(ColumnListing, SevenColumnsLargeMakeOneBlockOfTwoSlips) {
         " | 3  7  12 25 42| 47 23",
         " | 4  8  13 30 43| 48 34",
         " | 5  9  14 35 44| 49 45",
+        " Numeroni: 3 10",
         dashes,
     };
-    EXPECT_EQ(listing(ListingSize::Large, seven), expected);
+    // The block in one piece, for a page to keep whole; then the closing line.
+    int pieces = 0;
+    EXPECT_EQ(listing(ListingSize::Large, seven, {3, 10}, &pieces), expected);
+    EXPECT_EQ(pieces, 2);
     EXPECT_EQ(listingHeading("Prova", 7), "Nome = Prova   Colonne N° = 7");
+    EXPECT_EQ(numeroniText({}), "Numeroni: nessuno");
 }
 
 TEST(ColumnListing, FullBlocksSpanTheSeparatorAndNumberSlipsOn) {
@@ -61,30 +79,27 @@ TEST(ColumnListing, FullBlocksSpanTheSeparatorAndNumberSlipsOn) {
     for (const auto& s : sizes) {
         SCOPED_TRACE(s.perBlock);
         const auto lines = listing(s.size, counted(s.perBlock + 1));
-        // two blocks of separator, slips, five rows, then the closing separator
-        ASSERT_EQ(lines.size(), 15U);
+        // two blocks of separator, slips, five rows and Numeroni, then the
+        // closing separator
+        ASSERT_EQ(lines.size(), 17U);
         EXPECT_EQ(lines[0], " " + std::string(static_cast<std::size_t>(s.dashes), '-'));
-        EXPECT_EQ(lines[14], lines[0]);
+        EXPECT_EQ(lines[16], lines[0]);
         for (int row = 2; row < 7; ++row)
             EXPECT_EQ(lines[static_cast<std::size_t>(row)].size(), lines[0].size());
         const std::string nextSlip = "Sch. N°" + std::string(s.perBlock / 5 + 1 < 10 ? 4 : 3, ' ') +
                                      std::to_string(s.perBlock / 5 + 1);
-        EXPECT_EQ(lines[8].find(nextSlip), 2U) << lines[8];
+        EXPECT_EQ(lines[9].find(nextSlip), 2U) << lines[9];
     }
 }
 
 TEST(ColumnListing, SlipNumbersAlignRightInFiveCharacters) {
     // 5 000 columns of five a slip: the last block's slip numbers reach four digits.
-    std::vector<std::string> lines;
-    ColumnListing l(ListingSize::Normal, [&](const std::string& line) { lines.push_back(line); });
-    for (const Column& c : counted(5000))
-        l.add(c);
-    l.finish();
+    const auto lines = listing(ListingSize::Normal, counted(5000));
     EXPECT_NE(lines[1].find("Sch. N°    1    Sch. N°    2"), std::string::npos);
-    EXPECT_NE(lines[8].find("Sch. N°    6"), std::string::npos);
-    EXPECT_NE(lines[7 * 19 + 1].find("Sch. N°   96"), std::string::npos);
-    EXPECT_NE(lines[7 * 199 + 1].find("Sch. N°  996"), std::string::npos);
-    EXPECT_EQ(lines[lines.size() - 7].find("Sch. N° 1000"), 2U + 4 * 17); // "°" takes two bytes
+    EXPECT_NE(lines[9].find("Sch. N°    6"), std::string::npos);
+    EXPECT_NE(lines[8 * 19 + 1].find("Sch. N°   96"), std::string::npos);
+    EXPECT_NE(lines[8 * 199 + 1].find("Sch. N°  996"), std::string::npos);
+    EXPECT_EQ(lines[lines.size() - 8].find("Sch. N° 1000"), 2U + 4 * 17); // "°" takes two bytes
 }
 
 TEST(ListingNumbers, FieldsKeepTheBlankOfPositiveNumbers) {

@@ -7,15 +7,15 @@ namespace {
 
 TEST(PrinterChoice, ValuesOutOfRangeKeepTheDefaultsAndChoicesRoundTrip) {
     const struct {
-        std::array<std::string, 4> values;
+        std::array<std::string, 5> values;
         PrinterChoice expected;
     } cases[] = {
-        {{"", "", "", ""}, {"", "", 1, true}},
-        {{"Laser", "Getto", "3", "0"}, {"Laser", "Getto", 3, false}},
-        {{"Laser", "", " 5 ", "1"}, {"Laser", "", 5, true}},
-        {{"", "", "9", "x"}, {"", "", 1, true}},
-        {{"", "", "0", "0"}, {"", "", 1, false}},
-        {{"", "", "2,5", ""}, {"", "", 1, true}},
+        {{"", "", "", "", ""}, {"", "", 1, true, true}},
+        {{"Laser", "Getto", "3", "0", "0"}, {"Laser", "Getto", 3, false, false}},
+        {{"Laser", "", " 5 ", "1", "1"}, {"Laser", "", 5, true, true}},
+        {{"", "", "9", "x", "x"}, {"", "", 1, true, true}},
+        {{"", "", "0", "0", " 0 "}, {"", "", 1, false, false}},
+        {{"", "", "2,5", ""}, {"", "", 1, true, true}}, // a file from before the Numeroni line
     };
     for (const auto& c : cases) {
         const PrinterChoice read = printerChoice(c.values);

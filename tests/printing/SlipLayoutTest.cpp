@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace varnelo {
 namespace {
@@ -49,6 +51,29 @@ TEST(SlipLayoutFile, PlacesEveryValueOfTheFile) {
     EXPECT_EQ(layout->at(5, 1), (TwipPoint{108, 109}));
     EXPECT_EQ(layout->at(1, 2), (TwipPoint{110, 111}));
     EXPECT_EQ(layout->at(5, 70), (TwipPoint{798, 799}));
+}
+
+// A file that never placed the Numeroni boxes (zeros in cells 51..60) marks
+// them where the slip has them; a box placed at zero in one coordinate only
+// is a position, kept as read.
+TEST(SlipLayoutFile, NumeroniBoxesNeverPlacedTakeTheOriginalPositions) {
+    TestFolder f;
+    SlipLayout old = defaultSlipLayout();
+    old.cells[0][0] = {0, 0};
+    for (int cell = 51; cell <= 60; ++cell)
+        for (int grid = 1; grid <= kSlipGrids; ++grid)
+            old.cells[cell - 1][grid - 1] = {};
+    old.cells[52][2] = {0, 40};
+    std::string error;
+    ASSERT_TRUE(writeSlipLayout(f.folder(), old, error)) << error;
+    std::optional<Notice> notice;
+    const auto layout = readSlipLayout(f.folder(), notice);
+    ASSERT_TRUE(layout);
+    EXPECT_FALSE(notice);
+    SlipLayout expected = defaultSlipLayout();
+    expected.cells[0][0] = {0, 0};
+    expected.cells[52][2] = {0, 40};
+    EXPECT_EQ(*layout, expected);
 }
 
 TEST(SlipLayoutFile, BadFilesGiveANoticeAndNoLayout) {
@@ -117,15 +142,24 @@ TEST(SlipPagination, CountsSlipsAndLeavesTheLastGridsEmpty) {
     for (const auto& c : cases)
         EXPECT_EQ(slipCount(c.columns, c.perSlip), c.slips) << c.columns << "/" << c.perSlip;
 
+    // The Numeroni go beside every column, in their boxes 51..60.
     const std::vector<Column> last = {{1, 2, 3, 4, 5}, {45, 46, 47, 48, 49}};
-    PrintBuffer buffer;
-    buffer.set(4, 7); // left over from a previous slip
-    fillSlip(buffer, last);
-    for (int cell = 0; cell < PrintBuffer::kCells; ++cell) {
-        EXPECT_EQ(buffer.isSet(1, cell), cell >= 1 && cell <= 5) << cell;
-        EXPECT_EQ(buffer.isSet(2, cell), cell >= 45 && cell <= 49) << cell;
-        for (int grid = 3; grid <= kSlipGrids; ++grid)
-            EXPECT_FALSE(buffer.isSet(grid, cell)) << grid << "/" << cell;
+    const std::vector<int> numeroni[] = {{}, {2, 10}};
+    for (const auto& played : numeroni) {
+        SCOPED_TRACE(played.size());
+        auto isNumerone = [&played](int cell) {
+            return std::find(played.begin(), played.end(), cell - 50) != played.end();
+        };
+        PrintBuffer buffer;
+        buffer.set(4, 7); // left over from a previous slip
+        fillSlip(buffer, last, played);
+        for (int cell = 0; cell < PrintBuffer::kCells; ++cell) {
+            EXPECT_EQ(buffer.isSet(1, cell), (cell >= 1 && cell <= 5) || isNumerone(cell)) << cell;
+            EXPECT_EQ(buffer.isSet(2, cell), (cell >= 45 && cell <= 49) || isNumerone(cell))
+                << cell;
+            for (int grid = 3; grid <= kSlipGrids; ++grid)
+                EXPECT_FALSE(buffer.isSet(grid, cell)) << grid << "/" << cell;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // A PDF read back as a reader sees it, through poppler's tools: pages as
 // pixels and the text as words.
@@ -98,6 +99,58 @@ inline std::string pdfWords(const std::filesystem::path& pdf) {
     if (std::system(cmd.c_str()) != 0)
         return {};
     return wordsByLine(readWhole(text));
+}
+
+// The text of every page of a PDF as wordsByLine() gives it, page by page.
+inline std::vector<std::string> pdfPageWords(const std::filesystem::path& pdf) {
+    const auto text = pdf.parent_path() / "pagine.txt";
+    const std::string cmd = "pdftotext -layout '" + pdf.string() + "' '" + text.string() + "'";
+    std::vector<std::string> pages;
+    if (std::system(cmd.c_str()) != 0)
+        return pages;
+    std::istringstream in(readWhole(text));
+    std::string page;
+    while (std::getline(in, page, '\f'))
+        pages.push_back(wordsByLine(page));
+    // pdftotext ends the last page with a form feed too.
+    if (!pages.empty() && pages.back().empty())
+        pages.pop_back();
+    return pages;
+}
+
+// A word of a PDF page and its box, in points from the page's top-left corner.
+struct PdfWord {
+    int page = 0; // 1, 2, ...
+    double left = 0;
+    double right = 0;
+    std::string text;
+};
+
+// Every word of a PDF with its box, from pdftotext -bbox; `pageWidth` gets
+// the width of the last page, in points.
+inline std::vector<PdfWord> pdfWordBoxes(const std::filesystem::path& pdf, double& pageWidth) {
+    const auto html = pdf.parent_path() / "parole.html";
+    const std::string cmd = "pdftotext -bbox '" + pdf.string() + "' '" + html.string() + "'";
+    std::vector<PdfWord> words;
+    if (std::system(cmd.c_str()) != 0)
+        return words;
+    const std::string s = readWhole(html);
+    auto attribute = [&s](std::size_t from, const std::string& name) {
+        const std::size_t at = s.find(name + "=\"", from);
+        return at == std::string::npos ? 0.0 : std::atof(s.c_str() + at + name.size() + 2);
+    };
+    int page = 0;
+    for (std::size_t at = s.find('<'); at != std::string::npos; at = s.find('<', at + 1)) {
+        if (s.compare(at, 6, "<page ") == 0) {
+            ++page;
+            pageWidth = attribute(at, "width");
+        } else if (s.compare(at, 6, "<word ") == 0) {
+            const std::size_t open = s.find('>', at) + 1;
+            words.push_back({page, attribute(at, "xMin"), attribute(at, "xMax"),
+                             s.substr(open, s.find('<', open) - open)});
+        }
+    }
+    return words;
 }
 
 } // namespace varnelo::test

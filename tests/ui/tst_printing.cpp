@@ -23,7 +23,9 @@
 #include <QSpinBox>
 #include <QToolBar>
 
+#include <algorithm>
 #include <numeric>
+#include <sstream>
 
 using namespace varnelo;
 
@@ -68,6 +70,24 @@ class PrintingTest : public QObject {
         clickInNextModal(answer, &title);
         clickButton(w, button);
         return title;
+    }
+
+    // "Salva PDF" of `w` into the program folder's file `name`.
+    std::string savedPdf(QWidget* w, const QString& name) {
+        const QString pdf = app_->program.path(name);
+        answerFileDialog(pdf);
+        clickButton(w, "SalvaPdf");
+        return pdf.toStdString();
+    }
+
+    // "Anteprima Cedolina:" as the player opens it, from "Stampa schedine:".
+    QWidget* openReceipt() {
+        auto* slips = openFromMenu(&main(), "MenuStampa(2)", "ImpostaStampa");
+        if (!slips)
+            return nullptr;
+        clickButton(slips, "Cedolina");
+        auto* w = main().findChild<QWidget*>("InposCedolina");
+        return w && w->isVisible() ? w : nullptr;
     }
 
     // 53 130 columns: over 10 000 slips at five a slip, some hundred listing pages.
@@ -359,7 +379,7 @@ class PrintingTest : public QObject {
 
         SettingsFiles files;
         QVERIFY(loadSettingsFiles(state().folder, files).empty());
-        QCOMPARE(files.print.printer, (std::array<std::string, 4>{"", "", "3", "0"}));
+        QCOMPARE(files.print.printer, (std::array<std::string, 5>{"", "", "3", "0", "1"}));
         QCOMPARE(files.print.couponLayout[0], std::string("Da Gino"));
         QCOMPARE(files.print.couponLayout[1], std::string("2"));
         QVERIFY(state().printSettings == files.print);
@@ -399,6 +419,159 @@ class PrintingTest : public QObject {
             QCOMPARE(title, QString("File manomesso o inesistente:"));
             QVERIFY(!QFile::exists(pdf));
         }
+    }
+
+    // The Numeroni go on paper wherever the columns go: marked in their boxes
+    // in every grid that holds a column, in the listing's heading and in each
+    // of its blocks, and on the receipt, which "Con Cedolina" puts after the
+    // slips of the PDF. "Imposta stampa" turns the marks off for slips
+    // without such boxes.
+    void numeroniOnSlipsListingAndReceipt() {
+        developAtPronostico(main(), {1, 2, 3, 4, 5, 6}, {3, 10});
+        auto* w = openFromMenu(&main(), "MenuStampa(2)", "ImpostaStampa");
+        QVERIFY(w);
+        w->findChild<QRadioButton*>("OpCedola(1)")->click();
+        const std::string pdf = savedPdf(w, "schedine.pdf");
+        // Six columns at five a slip: two slips, then the receipt.
+        QCOMPARE(test::pageCount(pdf), 3);
+        const SlipLayout layout = defaultSlipLayout();
+        const test::Picture slips[] = {test::renderPage(pdf, 1), test::renderPage(pdf, 2)};
+        QVERIFY(slips[0].ok() && slips[1].ok());
+        for (int grid = 1; grid <= kSlipGrids; ++grid)
+            for (int e = 1; e <= 10; ++e) {
+                const bool played = e == 3 || e == 10;
+                QCOMPARE(slips[0].markAt(layout.at(grid, 50 + e)), played ? 0U : 0xFFFFFFU);
+                QCOMPARE(slips[1].markAt(layout.at(grid, 50 + e)),
+                         played && grid == 1 ? 0U : 0xFFFFFFU);
+            }
+        const auto pages = test::pdfPageWords(pdf);
+        QCOMPARE(pages.size(), std::size_t(3));
+        for (const char* line :
+             {"Nome Sistema =", "Numeri in Gioco: 1 2 3 4 5 6", "Numeroni: 3 10"})
+            QVERIFY2(pages[2].find(line) != std::string::npos, pages[2].c_str());
+
+        clickButton(w, "Tabulato");
+        auto* listing = main().findChild<QWidget*>("StampaTab");
+        QVERIFY(listing && listing->isVisible());
+        const std::string listed = savedPdf(listing, "tabulato.pdf");
+        const std::string words = test::pdfWords(listed);
+        const std::size_t heading = words.find('\n');
+        QVERIFY2(words.starts_with("Nome =") &&
+                     words.compare(heading, 16, "\nNumeroni: 3 10\n") == 0,
+                 words.c_str());
+        // In the heading and below the one block.
+        std::size_t told = 0;
+        for (std::size_t at = words.find("\nNumeroni: 3 10\n"); at != std::string::npos;
+             at = words.find("\nNumeroni: 3 10\n", at + 1))
+            ++told;
+        QVERIFY2(told == 2, words.c_str());
+
+        auto* setUp = openFromMenu(&main(), "MenuStampa(4)", "ImpostaStampaTabulato");
+        QVERIFY(setUp);
+        auto* marks = setUp->findChild<QCheckBox*>("SegnaNumeroni");
+        QVERIFY(marks && marks->isChecked());
+        marks->setChecked(false);
+        clickButton(setUp, "OK");
+        w->findChild<QRadioButton*>("OpCedola(0)")->click();
+        const std::string bare = savedPdf(w, "senza-numeroni.pdf");
+        QCOMPARE(test::pageCount(bare), 2);
+        const test::Picture page = test::renderPage(bare, 1);
+        QCOMPARE(page.markAt(layout.at(1, 1)), 0U);
+        for (int grid = 1; grid <= kSlipGrids; ++grid) {
+            QCOMPARE(page.markAt(layout.at(grid, 53)), 0xFFFFFFU);
+            QCOMPARE(page.markAt(layout.at(grid, 60)), 0xFFFFFFU);
+        }
+        QFile kept(app_->program.path("enal/stampante.csv"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll().split('\n').value(4).trimmed(), QByteArray("0"));
+    }
+
+    // A listing of many pages keeps every block of columns on one page.
+    void listingBlocksStayWhole() {
+        developAtPronostico(main(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 2});
+        auto* w = openFromMenu(&main(), "MenuStampa(3)", "StampaTab");
+        QVERIFY(w);
+        const auto pages = test::pdfPageWords(savedPdf(w, "blocchi.pdf"));
+        QVERIFY(pages.size() > 3);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            int slipLines = 0, rows = 0, numeroni = 0;
+            std::istringstream in(pages[i]);
+            for (std::string line; std::getline(in, line);) {
+                slipLines += line.starts_with("Sch. N°");
+                rows += line.starts_with("|");
+                numeroni += line.starts_with("Numeroni:");
+            }
+            QVERIFY2(slipLines > 0 && rows == 5 * slipLines, pages[i].c_str());
+            QCOMPARE(numeroni, slipLines + (i == 0 ? 1 : 0));
+        }
+    }
+
+    // The receipt's preview shows the shop as "Imposta stampa" leaves it.
+    void receiptPreviewFollowsTheShop() {
+        developAtPronostico(main(), {1, 2, 3, 4, 5, 6}, {1, 2});
+        auto* receipt = openReceipt();
+        QVERIFY(receipt);
+        auto preview = [receipt] {
+            return receipt->findChild<QLabel*>("Cedolina")->pixmap().toImage();
+        };
+        auto nameTheShop = [this](const QString& name) {
+            auto* w = openFromMenu(&main(), "MenuStampa(4)", "ImpostaStampaTabulato");
+            QVERIFY(w);
+            auto* field = w->findChild<QLineEdit*>("Cedolina(0)");
+            field->clear();
+            QTest::keyClicks(field, name);
+            clickButton(w, "OK");
+        };
+        const QString shop = QString::fromStdString(state().printSettings.couponLayout[0]);
+        const QImage before = preview();
+        nameTheShop("Da Gino");
+        QVERIFY(preview() != before);
+        nameTheShop(shop);
+        QCOMPARE(preview(), before);
+    }
+
+    // However many numbers are in play, their line wraps short of the picture.
+    void numbersInPlayKeepClearOfThePicture() {
+        std::vector<int> numbers(20);
+        std::iota(numbers.begin(), numbers.end(), 30);
+        developAtPronostico(main(), numbers, {1, 2});
+        auto* receipt = openReceipt();
+        QVERIFY(receipt);
+        double width = 0;
+        const auto words = test::pdfWordBoxes(savedPdf(receipt, "cedolina.pdf"), width);
+        QVERIFY(std::ranges::any_of(words, [](const auto& w) { return w.text == "49"; }));
+        // The picture takes the right third of the page within its 10 mm margins.
+        const double margin = 10 / 25.4 * 72;
+        const double pictureLeft = margin + (width - 2 * margin) * 2 / 3;
+        for (const test::PdfWord& w : words)
+            QVERIFY2(w.right <= pictureLeft, w.text.c_str());
+    }
+
+    // One price everywhere: the column price of "Imposta sistema" times the
+    // columns times the pairs of Numeroni, in "Quote" and on the receipt,
+    // and both follow a Numerone chosen after the development.
+    void costFollowsTheSetUpAndTheNumeroni() {
+        developAtPronostico(main(), {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2});
+        auto* setUp = openFromMenu(&main(), "Condizioni(1)", "Sviluppatore");
+        QVERIFY(setUp);
+        clickButton(setUp, "CmdCosto");
+        QCOMPARE(setUp->findChild<QLabel*>("Label2")->text(), QString("0,55 Euro"));
+        clickButton(setUp, "CalcSviluppo(1)");
+        auto* quote = openFromMenu(&main(), "MenuColVincenti(2)", "Quote");
+        QVERIFY(quote);
+        auto* cost = quote->findChild<QLabel*>("LabCosto");
+        QCOMPARE(cost->text(), QString("30,80 Euro")); // 56 × 0,55
+        // A third Numerone, chosen once the development freed the forecast.
+        auto* forecast = openFromMenu(&main(), "Condizioni(9)", "Pronostico");
+        QVERIFY(forecast);
+        clickButton(forecast, "ComRossoNero");
+        clickNumerone(forecast, 3);
+        QCOMPARE(cost->text(), QString("92,40 Euro")); // 56 × 3 pairs × 0,55
+
+        auto* receipt = openReceipt();
+        QVERIFY(receipt);
+        const std::string words = test::pdfWords(savedPdf(receipt, "costo.pdf"));
+        QVERIFY2(words.find("Costo: € 92,40") != std::string::npos, words.c_str());
     }
 
     // A PDF replaces the old one only when whole.

@@ -1,5 +1,6 @@
 #include "app/cli/Commands.h"
 #include "app/cli/PrintOptions.h"
+#include "core/SettingsFiles.h"
 #include "printing/PrintFiles.h"
 #include "printing/ui/PrintPages.h"
 #include "system/SystemPrinting.h"
@@ -31,26 +32,15 @@ std::unique_ptr<QGuiApplication> guiApplication() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// The calibration and the layout of the program folder, as the windows print.
-SlipJob slipJob(const ProgramState& state, const PrintRequest& r) {
-    SlipJob job;
-    std::optional<Notice> notice;
-    if (auto layout = readSlipLayout(state.folder, notice))
-        job.layout = *layout;
-    job.shift = readCalibration(state.folder, notice).shift;
-    if (notice)
-        printNotice(*notice);
-    job.mode = r.mode;
-    job.perSlip = r.perSlip;
-    return job;
-}
-
 std::optional<Notice> printSlips(const ProgramState& state, const PrintRequest& r,
                                  QPdfWriter& pdf) {
     const std::int64_t total = std::max(state.columns.systemTotal, state.columns.storedCount);
     if (auto refused = tooManySlips(total, r.perSlip))
         return refused;
-    SlipPages pages(pdf, slipJob(state, r));
+    std::optional<Notice> notice;
+    SlipPages pages(pdf, slipJobOf(state, r.mode, r.perSlip, notice));
+    if (notice)
+        printNotice(*notice);
     auto failure = forEachSystemColumn(state, [&](const Column& c) {
         pages.add(c);
         return true;
@@ -72,6 +62,11 @@ int run(const std::vector<std::string>& args) {
     ProgramState state{ProgramFolder(r.folder)};
     if (!openPrintedSystem(state, r))
         return 1;
+    // The printer settings say whether the slips have boxes for the Numeroni.
+    SettingsFiles settings;
+    for (const Notice& n : loadSettingsFiles(state.folder, settings))
+        printNotice(n);
+    state.printSettings = settings.print;
     const auto app = guiApplication();
     // An existing PDF is replaced only by a whole new one.
     const std::filesystem::path target(r.pdf);

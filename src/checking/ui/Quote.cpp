@@ -2,6 +2,7 @@
 
 #include "checking/CostShares.h"
 #include "system/ProgramState.h"
+#include "system/SystemPrinting.h"
 #include "ui/DialogParts.h"
 #include "ui/Shell.h"
 #include "ui/Text.h"
@@ -99,9 +100,9 @@ void Quote::systemChanged() {
 
 void Quote::showCost() {
     const ProgramState& s = state();
-    const std::int64_t columns = s.columns.hasColumns ? s.columns.systemTotal : 0;
+    const std::int64_t columns = printedColumns(s);
     const std::int32_t pairs = s.selection.pairCount();
-    costCents_ = systemCostCents(columns, pairs, s.settings.columnPrice);
+    costCents_ = systemCost(s);
     cost_->setText(euro(costCents_));
     // With three Numeroni or more every column is played once per pair of them.
     const QString pairText = pairs > 1 ? QString(" × %1 coppie di Numeroni").arg(pairs) : QString();

@@ -1,11 +1,11 @@
 #include "printing/ui/ImpostaStampa.h"
 
-#include "ui/OptionButtons.h"
 #include "printing/ui/PrintOutput.h"
 #include "system/ProgramState.h"
 #include "system/SystemPrinting.h"
 #include "ui/Avviso.h"
 #include "ui/DialogParts.h"
+#include "ui/OptionButtons.h"
 #include "ui/Shell.h"
 #include "ui/Text.h"
 
@@ -83,9 +83,13 @@ ImpostaStampa::ImpostaStampa(Shell& shell) : ChildWindow(shell, "ImpostaStampa")
             Avviso::ask(*refused, this);
             return;
         }
+        // A PDF is the whole job on one file: the slips, then the receipt.
+        std::optional<ReceiptPage> receipt;
+        if (s.receipt != ReceiptChoice::None)
+            receipt = receiptPage(state(), s, s.receipt == ReceiptChoice::Picture, receipts_++);
         offerPdf(*this, qs(state().systemName),
-                 [this, job = slipJobOf(state(), s.mode, s.perSlip)](PrintJob* p) {
-                     return slipPainter(state(), job, p);
+                 [this, job = slipJobOf(state(), s.mode, s.perSlip), receipt](PrintJob* p) {
+                     return slipPainter(state(), job, p, receipt);
                  });
     });
     connect(close, &QPushButton::clicked, this, [this] { closeWindow(); });

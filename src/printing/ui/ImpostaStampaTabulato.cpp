@@ -60,11 +60,16 @@ ImpostaStampaTabulato::ImpostaStampaTabulato(Shell& shell)
     confirm_ = new QCheckBox("Chiedi conferma prima di stampare le schedine", printers);
     confirm_->setObjectName("Conferma");
     confirm_->setChecked(choice.confirm);
+    numeroni_ = new QCheckBox("Segna i Numeroni sulle schedine", printers);
+    numeroni_->setObjectName("SegnaNumeroni");
+    numeroni_->setToolTip("Togliere per le schedine senza le caselle dei Numeroni");
+    numeroni_->setChecked(choice.markNumeroni);
     auto* printerForm = new QFormLayout(printers);
     printerForm->addRow("Stampante Schedine:", slips_);
     printerForm->addRow("Stampante Cedolina:", receipts_);
     printerForm->addRow("Copie della cedolina:", copies_);
     printerForm->addRow(confirm_);
+    printerForm->addRow(numeroni_);
 
     // The receipt says whose shop it comes from: without these fields the
     // player would have no place to write them.
@@ -109,7 +114,7 @@ bool ImpostaStampaTabulato::keep() {
     PrintSettings s = state().printSettings;
     s.printer = printerValues({slips_->currentData().toString().toStdString(),
                                receipts_->currentData().toString().toStdString(), copies_->value(),
-                               confirm_->isChecked()});
+                               confirm_->isChecked(), numeroni_->isChecked()});
     for (std::size_t i = 0; i < texts_.size(); ++i)
         if (texts_[i])
             s.couponLayout[i] = texts_[i]->text().toStdString();
@@ -124,6 +129,8 @@ bool ImpostaStampaTabulato::keep() {
         return false;
     }
     state().printSettings = s;
+    // The receipt's preview shows the shop as it is now.
+    shell().refresh();
     return true;
 }
 

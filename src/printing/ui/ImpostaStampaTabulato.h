@@ -12,7 +12,8 @@ class QSpinBox;
 namespace varnelo {
 
 // "Imposta stampa": the printers of the slips and of the receipts, the
-// receipt's copies, the confirmation before printing, and the shop data
+// receipt's copies, the confirmation before printing, whether the slips
+// get the Numeroni marked, and the shop data
 // every receipt carries. "OK" keeps them in enal/stampante.csv and
 // enal/cedolina.txt.
 class ImpostaStampaTabulato : public ChildWindow {
@@ -27,6 +28,7 @@ class ImpostaStampaTabulato : public ChildWindow {
     QComboBox* receipts_ = nullptr;
     QSpinBox* copies_ = nullptr;
     QCheckBox* confirm_ = nullptr;
+    QCheckBox* numeroni_ = nullptr;
     // enal/cedolina.txt: name, kind, street, phone, advert, personal text,
     // picture flag, town.
     QLineEdit* name_ = nullptr;

@@ -1,6 +1,5 @@
 #include "printing/ui/PrintOutput.h"
 
-#include "checking/CostShares.h"
 #include "printing/PrintFiles.h"
 #include "system/ProgramState.h"
 #include "system/SystemPrinting.h"
@@ -63,24 +62,22 @@ bool withProgress(ChildWindow& window, const QString& title, const QString& labe
 } // namespace
 
 SlipJob slipJobOf(const ProgramState& state, MarkMode mode, int perSlip) {
-    SlipJob job;
+    // A damaged file was reported when its window opened; the originals print.
     std::optional<Notice> ignored;
-    if (auto layout = readSlipLayout(state.folder, ignored))
-        job.layout = *layout;
-    job.shift = readCalibration(state.folder, ignored).shift;
-    job.mode = mode;
-    job.perSlip = perSlip;
-    return job;
+    return slipJobOf(state, mode, perSlip, ignored);
 }
 
-PagePainter slipPainter(const ProgramState& state, const SlipJob& job, PrintJob* print) {
-    return [&state, job, print](QPagedPaintDevice& device) {
+PagePainter slipPainter(const ProgramState& state, const SlipJob& job, PrintJob* print,
+                        std::optional<ReceiptPage> receipt) {
+    return [&state, job, print, receipt](QPagedPaintDevice& device) {
         SlipPages pages(device, job);
         std::int64_t done = 0;
         failed(print, forEachSystemColumn(state, [&](const Column& c) {
                    pages.add(c);
                    return ++done % kProgressStep != 0 || counted(print, done);
                }));
+        if (receipt && !(print && print->progress.cancelled()))
+            pages.addReceipt(receipt->lines, receipt->colours, receipt->picture);
         pages.finish();
     };
 }
@@ -110,8 +107,8 @@ ReceiptPage receiptPage(const ProgramState& state, const SlipPrintSettings& sett
     c.columns = printedColumns(state);
     c.numbers = state.selection.chosenNumbers();
     c.fixed = state.selection.fixedNumbers();
-    c.costCents =
-        systemCostCents(c.columns, state.selection.pairCount(), state.settings.columnPrice);
+    c.numeroni = state.selection.chosenNumeroni();
+    c.costCents = systemCost(state);
     ReceiptPage page{receiptLines(c), settings.receiptColours, {}};
     const std::string file = receiptPictureFile(readReceiptPictures(state.folder), settings.theme,
                                                 settings.changePicture, serial);

@@ -19,10 +19,6 @@ namespace varnelo {
 class ChildWindow;
 struct ProgramState;
 
-// The job as the print windows start it: the layout and calibration of the
-// program folder with the window's mode and columns per slip.
-SlipJob slipJobOf(const ProgramState& state, MarkMode mode, int perSlip);
-
 // What a print job shares with its painter: how far it got, the stop
 // request, and why it failed (a failure stops the job as "Annulla:" does).
 struct PrintJob {
@@ -30,18 +26,9 @@ struct PrintJob {
     std::optional<Notice> failure;
 };
 
-// Every column of the current system on slips, or its listing. With a
-// `job` the painter counts the columns drawn and stops when the job is
-// cancelled or a column cannot be read; the listing also stops after
-// `maxPages` pages (0: no limit).
-PagePainter slipPainter(const ProgramState& state, const SlipJob& job, PrintJob* print = nullptr);
-PagePainter listingPainter(const ProgramState& state, ListingSize size,
-                           const ListingSections& sections, PrintJob* print = nullptr,
-                           int maxPages = 0);
-
-// The preview keeps every page it shows in memory: a listing shows its
-// first pages there, the printer and the PDF get all of them.
-inline constexpr int kPreviewPages = 200;
+// The job as the print windows start it, from the window's mode and
+// columns per slip.
+SlipJob slipJobOf(const ProgramState& state, MarkMode mode, int perSlip);
 
 // The receipt of the current system in the colours of `settings`, with the
 // picture of its theme when `picture`; `serial` counts the receipts of the
@@ -54,6 +41,20 @@ struct ReceiptPage {
 ReceiptPage receiptPage(const ProgramState& state, const SlipPrintSettings& settings, bool picture,
                         int serial);
 PagePainter receiptPainter(const ReceiptPage& page);
+
+// Every column of the current system on slips, with the `receipt` after
+// them if any, or its listing. With a `job` the painter counts the columns
+// drawn and stops when the job is cancelled or a column cannot be read; the
+// listing also stops after `maxPages` pages (0: no limit).
+PagePainter slipPainter(const ProgramState& state, const SlipJob& job, PrintJob* print = nullptr,
+                        std::optional<ReceiptPage> receipt = std::nullopt);
+PagePainter listingPainter(const ProgramState& state, ListingSize size,
+                           const ListingSections& sections, PrintJob* print = nullptr,
+                           int maxPages = 0);
+
+// The preview keeps every page it shows in memory: a listing shows its
+// first pages there, the printer and the PDF get all of them.
+inline constexpr int kPreviewPages = 200;
 
 // A document of the current system, drawn with the progress of its job.
 using PrintDocument = std::function<PagePainter(PrintJob* job)>;

@@ -1,5 +1,8 @@
 #include "printing/ui/PrintPages.h"
 
+#include "printing/PrintFiles.h"
+#include "system/ProgramState.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -39,6 +42,19 @@ QFont courier(int points) {
 }
 
 } // namespace
+
+SlipJob slipJobOf(const ProgramState& state, MarkMode mode, int perSlip,
+                  std::optional<Notice>& notice) {
+    SlipJob job;
+    if (auto layout = readSlipLayout(state.folder, notice))
+        job.layout = *layout;
+    job.shift = readCalibration(state.folder, notice).shift;
+    job.mode = mode;
+    job.perSlip = perSlip;
+    if (printerChoice(state.printSettings.printer).markNumeroni)
+        job.numeroni = state.selection.chosenNumeroni();
+    return job;
+}
 
 QSizeF slipPageInches(const SlipShift& shift) {
     const int width = SlipGeometry::width + (shift.entry == SlipEntry::Centre ? kCentreShift : 0);
@@ -83,6 +99,10 @@ void setSlipPage(QPagedPaintDevice& device, const SlipShift& shift) {
     setPage(device,
             QPageSize(slipPageInches(shift), QPageSize::Inch, QString(), QPageSize::ExactMatch),
             QPageLayout::Portrait, {});
+}
+
+void setReceiptPage(QPagedPaintDevice& device) {
+    setPage(device, QPageSize(QPageSize::A5), QPageLayout::Landscape, {10, 10, 10, 10});
 }
 
 } // namespace
@@ -136,9 +156,24 @@ void SlipPages::drawSlip() {
         return;
     if (pages_ > 0)
         device_.newPage();
-    fillSlip(buffer_, slip_);
+    fillSlip(buffer_, slip_, job_.numeroni);
     paintSlip(*painter_, job_, buffer_);
     slip_.clear();
+    ++pages_;
+}
+
+void SlipPages::addReceipt(const std::vector<ReceiptLine>& lines,
+                           const std::array<std::uint32_t, 11>& colours, const QImage& picture) {
+    if (!slip_.empty())
+        drawSlip();
+    if (!ok())
+        return;
+    setReceiptPage(device_);
+    if (pages_ > 0)
+        device_.newPage();
+    const QRect page(QPoint(0, 0),
+                     device_.pageLayout().paintRectPixels(device_.logicalDpiX()).size());
+    paintReceipt(*painter_, page, lines, colours, picture);
     ++pages_;
 }
 
@@ -180,15 +215,20 @@ bool ListingPages::ok() const {
 void ListingPages::line(const std::string& text) {
     if (!ok())
         return;
-    if (d_->onPage == d_->perPage) {
-        d_->device.newPage();
-        d_->onPage = 0;
+    const QStringList lines = qtext(text).split('\n');
+    if (d_->onPage > 0 && d_->onPage + lines.size() > d_->perPage)
+        d_->onPage = d_->perPage;
+    for (const QString& line : lines) {
+        if (d_->onPage == d_->perPage) {
+            d_->device.newPage();
+            d_->onPage = 0;
+        }
+        if (d_->onPage == 0)
+            ++d_->pages;
+        const int y = (d_->onPage + 1) * d_->lineHeight;
+        d_->painter.drawText(0, y, line);
+        ++d_->onPage;
     }
-    if (d_->onPage == 0)
-        ++d_->pages;
-    const int y = (d_->onPage + 1) * d_->lineHeight;
-    d_->painter.drawText(0, y, qtext(text));
-    ++d_->onPage;
 }
 
 void ListingPages::finish() {
@@ -209,21 +249,31 @@ void paintReceipt(QPainter& painter, const QRect& page, const std::vector<Receip
                           picture);
     QFont font("Sans", 12);
     painter.setFont(font);
-    const int step = painter.fontMetrics().lineSpacing() * 3 / 2;
+    const int lineSpacing = painter.fontMetrics().lineSpacing();
+    const int step = lineSpacing * 3 / 2;
+    const int textWidth = page.width() - pictureWidth;
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
     int y = page.top();
     for (const ReceiptLine& l : lines) {
         font.setBold(l.role == ReceiptRole::ShopData || l.role == ReceiptRole::Cost);
         painter.setFont(font);
         painter.setPen(rgb(colours[static_cast<std::size_t>(l.role)]));
-        painter.drawText(QRect(page.left(), y, page.width() - pictureWidth, step),
-                         Qt::AlignLeft | Qt::AlignVCenter, qtext(l.text));
-        y += step;
+        // A long line (many numbers in play) wraps short of the picture.
+        const QString text = qtext(l.text);
+        const int height =
+            step - lineSpacing +
+            std::max(
+                lineSpacing,
+                painter.boundingRect(QRect(page.left(), y, textWidth, page.height()), flags, text)
+                    .height());
+        painter.drawText(QRect(page.left(), y, textWidth, height), flags, text);
+        y += height;
     }
 }
 
 void paintReceipt(QPagedPaintDevice& device, const std::vector<ReceiptLine>& lines,
                   const std::array<std::uint32_t, 11>& colours, const QImage& picture) {
-    setPage(device, QPageSize(QPageSize::A5), QPageLayout::Landscape, {10, 10, 10, 10});
+    setReceiptPage(device);
     QPainter painter;
     if (!painter.begin(&device))
         return;

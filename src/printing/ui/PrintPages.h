@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "core/Numbers.h"
 #include "printing/Listing.h"
 #include "printing/Receipt.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,15 +23,26 @@ class QRectF;
 
 namespace varnelo {
 
-// A slip print: the layout, the calibration and the mode. `outline` draws
-// the slip's boxes under the marks, for the screen.
+struct ProgramState;
+
+// A slip print: the layout, the calibration, the mode and the Numeroni
+// marked beside every column (none when the slips have no boxes for them).
+// `outline` draws the slip's boxes under the marks, for the screen.
 struct SlipJob {
     SlipLayout layout = defaultSlipLayout();
     SlipShift shift;
     MarkMode mode = MarkMode::Black;
     int perSlip = 5;
+    std::vector<int> numeroni;
     bool outline = false;
 };
+
+// The job of the current system as the windows and the command line start
+// it: the layout and calibration of the program folder, the Numeroni when
+// the printer settings mark them, and the given mode and columns per slip.
+// `notice` gets what was wrong with the folder's files, if anything.
+SlipJob slipJobOf(const ProgramState& state, MarkMode mode, int perSlip,
+                  std::optional<Notice>& notice);
 
 // The page of one slip in twips: the slip, plus the centring of a slip that
 // enters the printer in the middle.
@@ -55,6 +68,9 @@ class SlipPages {
     SlipPages& operator=(const SlipPages&) = delete;
     bool ok() const;
     void add(const Column& c);
+    // The last slip, then the receipt on a page of its own after the slips.
+    void addReceipt(const std::vector<ReceiptLine>& lines,
+                    const std::array<std::uint32_t, 11>& colours, const QImage& picture);
     void finish();
     std::int64_t pages() const { return pages_; }
 
@@ -71,7 +87,8 @@ class SlipPages {
 
 // The listing page by page in "Courier New": lines go in one at a time and a
 // full page is drawn and left at once, so that a listing of any length
-// never waits in memory.
+// never waits in memory. Lines that come in together (joined by '\n') start
+// a new page rather than be split, unless they fill more than a page.
 class ListingPages {
   public:
     ListingPages(QPagedPaintDevice& device, ListingSize size);

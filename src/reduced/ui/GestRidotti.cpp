@@ -1,5 +1,6 @@
 #include "reduced/ui/GestRidotti.h"
 
+#include "checking/CostShares.h"
 #include "reduced/ApplyReduced.h"
 #include "reduced/CatalogueEntries.h"
 #include "reduced/ReducedNames.h"
@@ -293,9 +294,9 @@ void GestRidotti::currentChanged() {
     } else {
         winsCaption_->setText(winsCaption_->text() + "\n" + qs(error));
     }
-    const double euro = static_cast<double>(e->rows) *
-                        std::max(1, static_cast<int>(board_.pairCount())) *
-                        state().settings.columnPrice;
+    const double euro = static_cast<double>(systemCostCents(e->rows, board_.pairCount(),
+                                                            state().settings.columnPrice)) /
+                        100;
     cost_->setText("Lire " + countText(std::llround(euro * kLirePerEuro)) + "   Euro " +
                    italianDecimal(euro, 2));
 }

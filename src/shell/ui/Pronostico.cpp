@@ -180,8 +180,8 @@ void Pronostico::toggleNumerone(int n) {
     Selection& s = state().selection;
     s.setNumerone(n, !s.numerone(n));
     state().modified = true;
-    paintNumeroni();
-    updateCounts();
+    // Every cost shown counts the pairs of Numeroni: the open windows follow.
+    shell().refresh();
 }
 
 bool Pronostico::isLocked() const {
