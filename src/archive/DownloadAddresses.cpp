@@ -21,13 +21,19 @@ DownloadAddresses readDownloadAddresses(const ProgramFolder& folder) {
         out.archive = trimBlanks(lines[0]);
     if (lines.size() > 1)
         out.version = trimBlanks(lines[1]);
+    if (lines.size() > 2) {
+        const std::string_view page = trimBlanks(lines[2]);
+        if (page.starts_with("http://") || page.starts_with("https://"))
+            out.homePage = page;
+    }
     return out;
 }
 
 bool writeDownloadAddresses(const ProgramFolder& folder, const DownloadAddresses& addresses,
                             std::string& error) {
-    return writeFileAtomically(folder.path(kFile),
-                               joinLines({addresses.archive, addresses.version}), error);
+    return writeFileAtomically(
+        folder.path(kFile), joinLines({addresses.archive, addresses.version, addresses.homePage}),
+        error);
 }
 
 } // namespace varnelo

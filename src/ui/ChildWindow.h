@@ -30,6 +30,10 @@ class ChildWindow : public QWidget {
     // Closes the window's frame (or the window itself outside the frame).
     void closeWindow();
 
+    // The page of the guide that explains the window, which F1 opens: the
+    // page named as the window.
+    virtual QString helpPage() const { return objectName(); }
+
   protected:
     // Called when the current system changed while the window exists.
     virtual void systemChanged() {}

@@ -151,9 +151,11 @@ void Collegamento::start() {
 }
 
 bool Collegamento::saveAddresses() {
-    const DownloadAddresses typed{archiveAddress_->text().trimmed().toStdString(),
-                                  versionAddress_->text().trimmed().toStdString()};
-    if (typed == readDownloadAddresses(state().folder))
+    const DownloadAddresses saved = readDownloadAddresses(state().folder);
+    DownloadAddresses typed = saved;
+    typed.archive = archiveAddress_->text().trimmed().toStdString();
+    typed.version = versionAddress_->text().trimmed().toStdString();
+    if (typed == saved)
         return true;
     std::string error;
     if (writeDownloadAddresses(state().folder, typed, error))

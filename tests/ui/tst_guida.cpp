@@ -1,0 +1,156 @@
+#include "UiTestSupport.h"
+#include "WindowTour.h"
+#include "archive/DownloadAddresses.h"
+#include "shell/ui/Guida.h"
+#include "shell/ui/GuidePages.h"
+#include "shell/ui/Varnelo.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QtTest>
+
+using namespace varnelo;
+
+namespace {
+
+// The titles of the pages the index shows.
+QStringList shownTitles(Guida* guide) {
+    QStringList titles;
+    auto* index = guide->findChild<QTreeWidget*>("IndiceGuida");
+    for (int g = 0; g < index->topLevelItemCount(); ++g)
+        for (int i = 0; i < index->topLevelItem(g)->childCount(); ++i)
+            if (QTreeWidgetItem* item = index->topLevelItem(g)->child(i); !item->isHidden())
+                titles << item->text(0);
+    return titles;
+}
+
+} // namespace
+
+class GuidaTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() { prepareWindowTests(); }
+
+    // F1 opens the page of the window the player works in: the window last
+    // opened, or the one clicked among those open.
+    void f1OpensThePageOfTheActiveWindow() {
+        MainWindowUnderTest t;
+        developAtPronostico(t.main, {1, 2, 3, 4, 5, 6, 7}, {1, 2});
+        struct Case {
+            QStringList menuItems; // opened in this order
+            QString clicked;       // the window then clicked, if any
+            QString page;
+        };
+        const Case cases[] = {
+            {{"Condizioni(9)"}, "", "Pronostico"},
+            {{"ColonneSistema(1)"}, "", "ColonneSulVideo"},
+            {{"CondProgramma(28)"}, "", "CondizioneDue"},
+            {{"MenuStampa(7)", "Condizioni(1)"}, "", "Sviluppatore"},
+            {{"StatistTutte(1)", "MenuStampa(7)"}, "StatisticheS", "StatisticheS"},
+        };
+        for (const Case& c : cases) {
+            for (const QString& item : c.menuItems)
+                t.main.findChild<QAction*>(item)->trigger();
+            if (!c.clicked.isEmpty()) {
+                auto* window = t.main.findChild<QWidget*>(c.clicked);
+                QVERIFY2(window, qPrintable(c.clicked));
+                QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(4, 4));
+            }
+            QTest::keyClick(t.main.windowHandle(), Qt::Key_F1);
+            Guida* guide = t.main.helpCommands().guide();
+            QVERIFY2(guide && guide->isVisible(), qPrintable(c.page));
+            QCOMPARE(guide->currentPage(), c.page);
+            QVERIFY(!guide->findChild<QTextBrowser*>("PaginaGuida")->toPlainText().isEmpty());
+        }
+    }
+
+    // Every window the menus, keys and windows open has its page.
+    void everyWindowHasAPage() {
+        MainWindowUnderTest t;
+        developAtPronostico(t.main, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2});
+        std::map<QString, QString> windows;
+        tourWindows(t.main, windows);
+        QVERIFY(windows.size() > 1);
+        const GuidePages pages(GuidePages::defaultRoot());
+        QStringList missing;
+        for (const auto& [name, className] : windows)
+            if (pages.windowPageFile(name).isEmpty())
+                missing << name + " (" + className + ")";
+        QVERIFY2(missing.isEmpty(), qPrintable("Senza pagina: " + missing.join(", ")));
+        QVERIFY(!pages.windowPageFile(GuidePages::mainPage()).isEmpty());
+    }
+
+    // The search box keeps in the index the pages that hold the words,
+    // case and accents aside, and Enter opens the first.
+    void searchFindsAPageByAWord() {
+        MainWindowUnderTest t;
+        t.main.findChild<QAction*>("MenHelp(0)")->trigger();
+        Guida* guide = t.main.helpCommands().guide();
+        QVERIFY(guide);
+        auto* search = guide->findChild<QLineEdit*>("TestoCerca");
+        struct Case {
+            QString words;
+            QString title; // among the pages found
+            QString absent;
+        };
+        const Case cases[] = {
+            {"capogiochi", "Colonne sul video", "Informazioni su Varnelo"},
+            {"UNITA DECINE", "Somma Decine Unità", "Backup e ripristino dell'archivio"},
+            {"collegamento.txt", "Download da Internet", "Colonne sul video"},
+        };
+        for (const Case& c : cases) {
+            search->clear();
+            QTest::keyClicks(search, c.words);
+            const QStringList titles = shownTitles(guide);
+            QVERIFY2(titles.contains(c.title), qPrintable(c.words + ": " + titles.join(", ")));
+            QVERIFY2(!titles.contains(c.absent), qPrintable(c.words));
+            QTest::keyClick(search, Qt::Key_Return);
+            auto* browser = guide->findChild<QTextBrowser*>("PaginaGuida");
+            QVERIFY(browser->textCursor().hasSelection());
+        }
+        search->clear();
+        QTest::keyClicks(search, "parolachenonesiste");
+        QVERIFY(shownTitles(guide).isEmpty());
+    }
+
+    // "Home Page" hands the browser the address of the settings, or the
+    // program's page when the player named none.
+    void homePageOpensTheAddressOfTheSettings() {
+        struct Case {
+            QByteArray file; // enal/collegamento.txt; empty: no file
+            QString address;
+        };
+        const Case cases[] = {
+            {"", QString::fromLatin1(kDefaultHomePage)},
+            {"https://a/cambiasn.cgg\r\n\r\nhttps://gioco.it/varnelo\r\n",
+             "https://gioco.it/varnelo"},
+        };
+        for (const Case& c : cases) {
+            MainWindowUnderTest t;
+            if (!c.file.isEmpty()) {
+                QFile f(t.program.path("enal/collegamento.txt"));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(c.file);
+            }
+            QList<QUrl> opened;
+            t.main.helpCommands().openUrl = [&opened](const QUrl& url) {
+                opened << url;
+                return true;
+            };
+            QAction* item = t.main.findChild<QAction*>("MenHelp(2)");
+            QVERIFY(item->isEnabled());
+            item->trigger();
+            QCOMPARE(opened, QList<QUrl>{QUrl(c.address)});
+        }
+    }
+};
+
+QTEST_MAIN(GuidaTest)
+#include "tst_guida.moc"
