@@ -56,6 +56,8 @@ class GuidaTest : public QObject {
             {{"StatistTutte(1)", "MenuStampa(7)"}, "StatisticheS", "StatisticheS"},
         };
         for (const Case& c : cases) {
+            // Back from the guide to the program, as a click on it does.
+            QApplication::setActiveWindow(&t.main);
             for (const QString& item : c.menuItems)
                 t.main.findChild<QAction*>(item)->trigger();
             if (!c.clicked.isEmpty()) {
@@ -66,6 +68,7 @@ class GuidaTest : public QObject {
             QTest::keyClick(t.main.windowHandle(), Qt::Key_F1);
             Guida* guide = t.main.helpCommands().guide();
             QVERIFY2(guide && guide->isVisible(), qPrintable(c.page));
+            saveScreenshot(guide, "Guida-" + c.page);
             QCOMPARE(guide->currentPage(), c.page);
             QVERIFY(!guide->findChild<QTextBrowser*>("PaginaGuida")->toPlainText().isEmpty());
         }
@@ -102,7 +105,7 @@ class GuidaTest : public QObject {
         };
         const Case cases[] = {
             {"capogiochi", "Colonne sul video", "Informazioni su Varnelo"},
-            {"UNITA DECINE", "Somma Decine Unità", "Backup e ripristino dell'archivio"},
+            {"UNITA DECINE", "Somma Decine e Unità", "Gemelli"},
             {"collegamento.txt", "Download da Internet", "Colonne sul video"},
         };
         for (const Case& c : cases) {

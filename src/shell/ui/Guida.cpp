@@ -2,22 +2,57 @@
 
 #include "ui/DialogParts.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace varnelo {
 
 namespace {
+
 constexpr int kFileRole = Qt::UserRole;
+
+// Pictures of wide windows shrink to the page's width, so that a page reads
+// without scrolling sideways.
+void fitPictures(QTextBrowser* browser) {
+    QTextDocument* doc = browser->document();
+    const qreal room = browser->viewport()->width() - 2 * doc->documentMargin() - 8;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            if (!format.isValid())
+                continue;
+            const QVariant image = doc->resource(QTextDocument::ImageResource, format.name());
+            const QSize size = image.value<QImage>().size();
+            const qreal width = std::min<qreal>(size.width(), room);
+            if (size.isEmpty() || width <= 0 || format.width() == width)
+                continue;
+            format.setWidth(width);
+            format.setHeight(size.height() * width / size.width());
+            QTextCursor cursor(doc);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
 }
+
+} // namespace
 
 Guida::Guida(const QString& root, QWidget* parent) : QWidget(parent, Qt::Window), pages_(root) {
     setObjectName("Guida");
@@ -46,6 +81,8 @@ Guida::Guida(const QString& root, QWidget* parent) : QWidget(parent, Qt::Window)
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
     connect(home, &QPushButton::clicked, this, [this] { showPage(GuidePages::mainPage()); });
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] { fitPictures(browser_); });
+    browser_->viewport()->installEventFilter(this);
     connect(search_, &QLineEdit::textChanged, this, &Guida::filter);
     connect(search_, &QLineEdit::returnPressed, this, &Guida::openFirstFound);
     connect(index_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
@@ -102,6 +139,12 @@ void Guida::showPage(const QString& name) {
 
 void Guida::showFile(const QString& file) {
     browser_->setSource(QUrl::fromLocalFile(file), QTextDocument::MarkdownResource);
+}
+
+bool Guida::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == browser_->viewport() && event->type() == QEvent::Resize)
+        fitPictures(browser_);
+    return QWidget::eventFilter(watched, event);
 }
 
 QString Guida::currentPage() const {

@@ -25,6 +25,9 @@ class Guida : public QWidget {
     // The name of the page shown ("Varnelo", "ColonneSulVideo", ...).
     QString currentPage() const;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void buildIndex();
     void filter(const QString& words);

@@ -18,8 +18,13 @@ constexpr qint64 kMaxPageBytes = 512 * 1024;
 
 QString titleOf(const QString& text, const QString& fallback) {
     for (const QString& line : text.split('\n')) {
+        // "# Colonne sul video (`ColonneSulVideo`)": the window's name is
+        // for the search, not for the index.
         if (line.startsWith("# "))
-            return line.mid(2).remove('`').trimmed();
+            return line.mid(2)
+                .remove(QRegularExpression("\\s*\\(`[^`]*`\\)\\s*$"))
+                .remove('`')
+                .trimmed();
     }
     return fallback;
 }
