@@ -3,6 +3,8 @@
 #include "core/AtomicWriter.h"
 #include "core/TextFile.h"
 
+#include <vector>
+
 namespace varnelo {
 
 namespace {
@@ -31,9 +33,11 @@ DownloadAddresses readDownloadAddresses(const ProgramFolder& folder) {
 
 bool writeDownloadAddresses(const ProgramFolder& folder, const DownloadAddresses& addresses,
                             std::string& error) {
-    return writeFileAtomically(
-        folder.path(kFile), joinLines({addresses.archive, addresses.version, addresses.homePage}),
-        error);
+    std::vector<std::string> lines = {addresses.archive, addresses.version};
+    // The default page stays out of the file, so that a later default reaches it.
+    if (addresses.homePage != kDefaultHomePage)
+        lines.push_back(addresses.homePage);
+    return writeFileAtomically(folder.path(kFile), joinLines(lines), error);
 }
 
 } // namespace varnelo

@@ -45,8 +45,9 @@ inline void tourWindows(varnelo::Varnelo& main, std::map<QString, QString>& seen
     });
     closer.start();
     main.helpCommands().openUrl = [](const QUrl&) { return true; };
-    // "Nuovo" would take the columns that half the windows need.
-    const QStringList skipped = {"Esci", "Help", "HomePage", "Nuovo"};
+    // "Nuovo" and a count without keeping would take the columns that half
+    // the windows need.
+    const QStringList skipped = {"Esci", "Help", "HomePage", "Nuovo", "SoloCalcolo"};
     QStringList commands = main.commandNames();
     commands.sort();
     for (int pass = 0; pass < 2; ++pass) {

@@ -3,6 +3,7 @@
 #include "archive/DownloadAddresses.h"
 #include "shell/ui/Guida.h"
 #include "shell/ui/GuidePages.h"
+#include "shell/ui/Pronostico.h"
 #include "shell/ui/Varnelo.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QUrl>
@@ -72,6 +74,12 @@ class GuidaTest : public QObject {
             QCOMPARE(guide->currentPage(), c.page);
             QVERIFY(!guide->findChild<QTextBrowser*>("PaginaGuida")->toPlainText().isEmpty());
         }
+        // The number-entry window's "Help" button is its F1.
+        QApplication::setActiveWindow(&t.main);
+        t.main.findChild<QAction*>("MenuStampa(7)")->trigger();
+        QTest::mouseClick(t.main.pronostico()->findChild<QPushButton*>("CalcSviluppo(15)"),
+                          Qt::LeftButton);
+        QCOMPARE(t.main.helpCommands().guide()->currentPage(), QString("Pronostico"));
     }
 
     // Every window the menus, keys and windows open has its page.
