@@ -7,6 +7,7 @@
 #include "shell/ui/Varnelo.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -80,6 +81,30 @@ class GuidaTest : public QObject {
         QTest::mouseClick(t.main.pronostico()->findChild<QPushButton*>("CalcSviluppo(15)"),
                           Qt::LeftButton);
         QCOMPARE(t.main.helpCommands().guide()->currentPage(), QString("Pronostico"));
+    }
+
+    // In a modal window F1 opens its page over it, readable while it waits.
+    void f1InAModalWindowShowsItsPage() {
+        MainWindowUnderTest t;
+        QString page;
+        bool overTheWindow = false;
+        whenModalShows(
+            [&](QWidget* w) {
+                QTest::keyClick(w, Qt::Key_F1);
+                if (Guida* guide = t.main.helpCommands().guide()) {
+                    page = guide->currentPage();
+                    overTheWindow = guide->isVisible() && guide->parentWidget() == w;
+                }
+                static_cast<QDialog*>(w)->reject();
+            },
+            [](QWidget* w) { return w->objectName() == "Ricerca"; });
+        t.main.findChild<QAction*>("MenuArchivio(7)")->trigger();
+        QCOMPARE(page, QString("Ricerca"));
+        QVERIFY(overTheWindow);
+        // Afterwards F1 shows the guide beside the program again.
+        QApplication::setActiveWindow(&t.main);
+        QTest::keyClick(t.main.windowHandle(), Qt::Key_F1);
+        QTRY_VERIFY(t.main.helpCommands().guide() && t.main.helpCommands().guide()->isVisible());
     }
 
     // Every window the menus, keys and windows open has its page.

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QUrl;
+class QWidget;
 
 namespace varnelo {
 
@@ -21,8 +22,9 @@ class HelpCommands {
     // Hands an address to the system's browser; false when none took it.
     std::function<bool(const QUrl&)> openUrl;
 
-    // The guide window showing the page of the window named `page`.
-    Guida* showGuide(const QString& page);
+    // The guide window showing the page of the window named `page`; over a
+    // modal window, the guide opens as its child.
+    Guida* showGuide(const QString& page, QWidget* over = nullptr);
     Guida* guide() const;
     // "Home Page": the address of enal/collegamento.txt (its third line).
     void openHomePage();
