@@ -33,6 +33,8 @@ class ChildWindow : public QWidget {
     // The page of the guide that explains the window, which F1 opens: the
     // page named as the window.
     virtual QString helpPage() const { return objectName(); }
+    // Opens that page, as a window's own help button does.
+    void showHelp();
 
   protected:
     // Called when the current system changed while the window exists.

@@ -81,6 +81,11 @@ class GuidaTest : public QObject {
         QTest::mouseClick(t.main.pronostico()->findChild<QPushButton*>("CalcSviluppo(15)"),
                           Qt::LeftButton);
         QCOMPARE(t.main.helpCommands().guide()->currentPage(), QString("Pronostico"));
+        // So is the set-up window's " Help ".
+        QApplication::setActiveWindow(&t.main);
+        t.main.findChild<QAction*>("Condizioni(1)")->trigger();
+        t.main.findChild<QWidget*>("Sviluppatore")->findChild<QPushButton*>("ImageHelp")->click();
+        QCOMPARE(t.main.helpCommands().guide()->currentPage(), QString("Sviluppatore"));
     }
 
     // In a modal window F1 opens its page over it, readable while it waits.

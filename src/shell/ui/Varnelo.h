@@ -46,6 +46,7 @@ class Varnelo : public QMainWindow, public Shell {
     void setBusy(bool busy) override;
     bool isBusy() const override { return busy_; }
     void showChild(ChildWindow* window) override { host_.show(window); }
+    void showGuide(const QString& page) override { helpCommands_.showGuide(page); }
     bool openFamily(int family) override;
     void developReduced(std::vector<Column> columns, const QString& title) override;
 
