@@ -135,6 +135,7 @@ class GuidaTest : public QObject {
         t.main.findChild<QAction*>("MenHelp(0)")->trigger();
         Guida* guide = t.main.helpCommands().guide();
         QVERIFY(guide);
+        saveScreenshot(guide, "Guida-Varnelo");
         auto* search = guide->findChild<QLineEdit*>("TestoCerca");
         struct Case {
             QString words;
@@ -155,6 +156,7 @@ class GuidaTest : public QObject {
             QTest::keyClick(search, Qt::Key_Return);
             auto* browser = guide->findChild<QTextBrowser*>("PaginaGuida");
             QVERIFY(browser->textCursor().hasSelection());
+            saveScreenshot(guide, "Guida-cerca-" + QString::number(&c - cases));
         }
         search->clear();
         QTest::keyClicks(search, "parolachenonesiste");
