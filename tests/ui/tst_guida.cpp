@@ -161,6 +161,21 @@ class GuidaTest : public QObject {
         search->clear();
         QTest::keyClicks(search, "parolachenonesiste");
         QVERIFY(shownTitles(guide).isEmpty());
+        // A click in the index opens the page, the arrows the next one, Esc
+        // closes the guide.
+        search->clear();
+        QApplication::setActiveWindow(guide);
+        auto* index = guide->findChild<QTreeWidget*>("IndiceGuida");
+        const QList<QTreeWidgetItem*> found = index->findItems("Gemelli", Qt::MatchRecursive);
+        QCOMPARE(found.size(), 1);
+        index->scrollToItem(found[0]);
+        QTest::mouseClick(index->viewport(), Qt::LeftButton, {},
+                          index->visualItemRect(found[0]).center());
+        QCOMPARE(guide->currentPage(), QString("CondizSola"));
+        QTest::keyClick(index, Qt::Key_Down);
+        QVERIFY(guide->currentPage() != "CondizSola");
+        QTest::keyClick(index, Qt::Key_Escape);
+        QVERIFY(!guide->isVisible());
     }
 
     // "Home Page" hands the browser the address of the settings, or the

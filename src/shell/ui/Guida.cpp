@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -85,11 +86,14 @@ Guida::Guida(const QString& root, QWidget* parent) : QWidget(parent, Qt::Window)
     browser_->viewport()->installEventFilter(this);
     connect(search_, &QLineEdit::textChanged, this, &Guida::filter);
     connect(search_, &QLineEdit::returnPressed, this, &Guida::openFirstFound);
-    connect(index_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        if (const QString file = item->data(0, kFileRole).toString(); !file.isEmpty())
+    // The arrows browse the index page by page, as a click does.
+    connect(index_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (const QString file = item ? item->data(0, kFileRole).toString() : QString();
+            !file.isEmpty() && file != browser_->source().toLocalFile())
             showFile(file);
     });
-    connect(index_, &QTreeWidget::itemClicked, index_, &QTreeWidget::itemActivated);
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 
     auto* left = new QWidget(this);
     auto* leftLayout = new QVBoxLayout(left);
