@@ -8,11 +8,14 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QUrl>
@@ -126,6 +129,26 @@ class GuidaTest : public QObject {
                 missing << name + " (" + className + ")";
         QVERIFY2(missing.isEmpty(), qPrintable("Senza pagina: " + missing.join(", ")));
         QVERIFY(!pages.windowPageFile(GuidePages::mainPage()).isEmpty());
+    }
+
+    // Every link and picture of the guide leads to a file that is there.
+    void everyLinkOfTheGuideLeadsSomewhere() {
+        const GuidePages pages(GuidePages::defaultRoot());
+        const QRegularExpression link("\\]\\(([^)\\s]+)\\)");
+        QStringList broken;
+        for (const GuidePages::Page& p : pages.pages()) {
+            QFile f(p.file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto it = link.globalMatch(text); it.hasNext();) {
+                const QString target = it.next().captured(1);
+                if (target.startsWith("http://") || target.startsWith("https://"))
+                    continue;
+                if (!QFileInfo(QFileInfo(p.file).dir(), target.section('#', 0, 0)).exists())
+                    broken << p.name + " -> " + target;
+            }
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(", ")));
     }
 
     // The search box keeps in the index the pages that hold the words,
