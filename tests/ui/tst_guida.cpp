@@ -206,12 +206,14 @@ class GuidaTest : public QObject {
     void homePageOpensTheAddressOfTheSettings() {
         struct Case {
             QByteArray file; // enal/collegamento.txt; empty: no file
+            QString typed;   // in "Download da Internet:", before
             QString address;
         };
         const Case cases[] = {
-            {"", QString::fromLatin1(kDefaultHomePage)},
-            {"https://a/cambiasn.cgg\r\n\r\nhttps://gioco.it/varnelo\r\n",
+            {"", "", QString::fromLatin1(kDefaultHomePage)},
+            {"https://a/cambiasn.cgg\r\n\r\nhttps://gioco.it/varnelo\r\n", "",
              "https://gioco.it/varnelo"},
+            {"", "https://gioco.it/mia", "https://gioco.it/mia"},
         };
         for (const Case& c : cases) {
             MainWindowUnderTest t;
@@ -225,6 +227,13 @@ class GuidaTest : public QObject {
                 opened << url;
                 return true;
             };
+            if (!c.typed.isEmpty()) {
+                t.main.findChild<QAction*>("MenuArchivio(2)")->trigger();
+                auto* field = t.main.findChild<QLineEdit*>("TextHomePage");
+                QVERIFY(field);
+                QTest::keyClicks(field, c.typed);
+                QTest::keyClick(field, Qt::Key_Return);
+            }
             QAction* item = t.main.findChild<QAction*>("MenHelp(2)");
             QVERIFY(item->isEnabled());
             item->trigger();
