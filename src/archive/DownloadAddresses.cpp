@@ -3,6 +3,8 @@
 #include "core/AtomicWriter.h"
 #include "core/TextFile.h"
 
+#include <vector>
+
 namespace varnelo {
 
 namespace {
@@ -21,13 +23,21 @@ DownloadAddresses readDownloadAddresses(const ProgramFolder& folder) {
         out.archive = trimBlanks(lines[0]);
     if (lines.size() > 1)
         out.version = trimBlanks(lines[1]);
+    if (lines.size() > 2) {
+        const std::string_view page = trimBlanks(lines[2]);
+        if (page.starts_with("http://") || page.starts_with("https://"))
+            out.homePage = page;
+    }
     return out;
 }
 
 bool writeDownloadAddresses(const ProgramFolder& folder, const DownloadAddresses& addresses,
                             std::string& error) {
-    return writeFileAtomically(folder.path(kFile),
-                               joinLines({addresses.archive, addresses.version}), error);
+    std::vector<std::string> lines = {addresses.archive, addresses.version};
+    // The default page stays out of the file, so that a later default reaches it.
+    if (addresses.homePage != kDefaultHomePage)
+        lines.push_back(addresses.homePage);
+    return writeFileAtomically(folder.path(kFile), joinLines(lines), error);
 }
 
 } // namespace varnelo

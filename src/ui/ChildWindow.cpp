@@ -28,6 +28,10 @@ void ChildWindow::closeWindow() {
         close();
 }
 
+void ChildWindow::showHelp() {
+    shell_.showGuide(helpPage());
+}
+
 void ChildWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         closeWindow();

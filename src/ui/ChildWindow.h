@@ -30,6 +30,12 @@ class ChildWindow : public QWidget {
     // Closes the window's frame (or the window itself outside the frame).
     void closeWindow();
 
+    // The page of the guide that explains the window, which F1 opens: the
+    // page named as the window.
+    virtual QString helpPage() const { return objectName(); }
+    // Opens that page, as a window's own help button does.
+    void showHelp();
+
   protected:
     // Called when the current system changed while the window exists.
     virtual void systemChanged() {}

@@ -60,6 +60,9 @@ class Shell {
 
     // Shows a child window inside the frame (placed, remembered, brought forward).
     virtual void showChild(ChildWindow* window) = 0;
+
+    // Opens the guide on the page of the window named `page`.
+    virtual void showGuide(const QString& page) = 0;
 };
 
 } // namespace varnelo

@@ -51,6 +51,11 @@ QMdiSubWindow* WindowHost::show(ChildWindow* window) {
     return sub;
 }
 
+ChildWindow* WindowHost::active() const {
+    QMdiSubWindow* sub = area_->currentSubWindow();
+    return sub && sub->isVisible() ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr;
+}
+
 // Where the window covers the least of the number grids: at the right edge
 // of the area, top or bottom, or below the grids; the top left corner when
 // there is nothing to keep clear. Between places that cover the grids

@@ -42,6 +42,8 @@ class WindowHost {
     void keepClear(QWidget* widget) { keepClear_ = widget; }
     // Stores the place (and size) of every window shown in the frame.
     void rememberPlaces();
+    // The child window the player works in; nullptr when none is shown.
+    ChildWindow* active() const;
 
   private:
     QPoint firstPlace(QMdiSubWindow* sub) const;

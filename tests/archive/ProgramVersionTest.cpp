@@ -55,3 +55,30 @@ TEST(DownloadAddresses, RoundTripAndMissingFile) {
     writeFile(t / "enal/collegamento.txt", "  http://a/b  \nhttp://c/d\naltro\n");
     EXPECT_EQ(readDownloadAddresses(t.folder()), (DownloadAddresses{"http://a/b", "http://c/d"}));
 }
+
+TEST(DownloadAddresses, HomePageKeptOrDefault) {
+    struct Case {
+        const char* file;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"", kDefaultHomePage},
+        {"a\nb\n", kDefaultHomePage},
+        {"a\nb\n  https://gioco.it/varnelo  \n", "https://gioco.it/varnelo"},
+        {"a\nb\nhttp://gioco.it\n", "http://gioco.it"},
+        {"a\nb\nftp://gioco.it\n", kDefaultHomePage},
+        {"a\nb\n\n", kDefaultHomePage},
+    };
+    for (const Case& c : cases) {
+        TestFolder t;
+        writeFile(t / "enal/collegamento.txt", c.file);
+        EXPECT_EQ(readDownloadAddresses(t.folder()).homePage, c.page) << c.file;
+    }
+    // Saving the download addresses keeps the page the player chose.
+    TestFolder t;
+    DownloadAddresses a;
+    a.homePage = "https://gioco.it/varnelo";
+    std::string error;
+    ASSERT_TRUE(writeDownloadAddresses(t.folder(), a, error)) << error;
+    EXPECT_EQ(readDownloadAddresses(t.folder()), a);
+}

@@ -56,15 +56,23 @@ Collegamento::Collegamento(Shell& shell) : ChildWindow(shell, "Collegamento") {
     versionAddress_ = new QLineEdit(addresses);
     versionAddress_->setObjectName("TextIndirizzoVersione");
     versionAddress_->setPlaceholderText("https://.../versione.cgg");
+    homePage_ = new QLineEdit(addresses);
+    homePage_->setObjectName("TextHomePage");
+    homePage_->setPlaceholderText(kDefaultHomePage);
+    // The page is no download: it is kept as soon as it is typed.
+    connect(homePage_, &QLineEdit::editingFinished, this, &Collegamento::saveAddresses);
     auto* where = new QLabel("Gli indirizzi restano nel file enal/collegamento.txt.", addresses);
     where->setEnabled(false);
     auto* form = new QFormLayout(addresses);
     form->addRow("Archivio (Colonne vincenti):", archiveAddress_);
     form->addRow("Versione del programma:", versionAddress_);
+    form->addRow("Pagina del programma (Home Page):", homePage_);
     form->addRow(where);
     const DownloadAddresses saved = readDownloadAddresses(state().folder);
     archiveAddress_->setText(qs(saved.archive));
     versionAddress_->setText(qs(saved.version));
+    if (saved.homePage != kDefaultHomePage)
+        homePage_->setText(qs(saved.homePage));
 
     frame_ = new QGroupBox("Aggiornameto:", this);
     frame_->setObjectName("FrameAggiornamento");
@@ -151,9 +159,13 @@ void Collegamento::start() {
 }
 
 bool Collegamento::saveAddresses() {
-    const DownloadAddresses typed{archiveAddress_->text().trimmed().toStdString(),
-                                  versionAddress_->text().trimmed().toStdString()};
-    if (typed == readDownloadAddresses(state().folder))
+    const DownloadAddresses saved = readDownloadAddresses(state().folder);
+    DownloadAddresses typed = saved;
+    typed.archive = archiveAddress_->text().trimmed().toStdString();
+    typed.version = versionAddress_->text().trimmed().toStdString();
+    const QString page = homePage_->text().trimmed();
+    typed.homePage = page.isEmpty() ? kDefaultHomePage : page.toStdString();
+    if (typed == saved)
         return true;
     std::string error;
     if (writeDownloadAddresses(state().folder, typed, error))

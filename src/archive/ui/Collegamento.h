@@ -46,6 +46,7 @@ class Collegamento : public ChildWindow {
     Step step_ = Step::None;
     QLineEdit* archiveAddress_ = nullptr;
     QLineEdit* versionAddress_ = nullptr;
+    QLineEdit* homePage_ = nullptr;
     QGroupBox* frame_ = nullptr;
     QCheckBox* archive_ = nullptr;
     QCheckBox* version_ = nullptr;

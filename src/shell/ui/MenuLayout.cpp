@@ -146,7 +146,7 @@ const std::vector<MenuDef>& mainMenus() {
           {4, "Partecipanti", "DatiClienti"}}},
         {"MenHelp",
          "&Help",
-         {{0, "Help", "Help"},
+         {{0, "Help", "Help", "F1"},
           {1, "Controlla aggiornamento Programma", "CollegamentoAgg"},
           {2, "Home Page", "HomePage"},
           {3, "Informazioni su: Varnelo", "Forum"}}},

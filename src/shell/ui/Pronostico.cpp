@@ -124,6 +124,7 @@ QGroupBox* Pronostico::makeCommandFrame() {
         {8, "Pronostico statistico", "StatComputer"},
         {7, "Cruciverba", "Cruciverba"},
         {12, "Cadenze", "Cadenze"},
+        {15, "Help", "Help"},
     };
     int at = 0;
     for (const auto& d : defs) {

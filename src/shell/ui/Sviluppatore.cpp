@@ -45,7 +45,7 @@ Sviluppatore::Sviluppatore(Shell& shell)
     connect(cancel, &QPushButton::clicked, this, [this] { closeWindow(); });
     connect(ok, &QPushButton::clicked, this, [this] { accept(); });
     auto* help = named(new QPushButton(" Help ", this), "ImageHelp");
-    connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
+    connect(help, &QPushButton::clicked, this, &ChildWindow::showHelp);
 
     auto* left = new QVBoxLayout;
     left->addWidget(makeDevelopmentFrame());
@@ -200,18 +200,6 @@ void Sviluppatore::showCoverageNote() {
                                ? QString()
                                : "Valore non valido: sarà usato " +
                                      QLocale().toString(coverageFromText(typed), 'f', 1));
-}
-
-void Sviluppatore::showHelp() {
-    Avviso::ask({"Imposta sistema:",
-                 {"Integrale: tutte le colonne che passano le condizioni. Garanzia 4..1: "
-                  "le colonne vengono ridotte mantenendo la garanzia scelta sulla copertura "
-                  "indicata.",
-                  "Differenza tra Colonne: ogni colonna tenuta differisce dalle altre di "
-                  "almeno tanti numeri. Sviluppo Ortogonale: colonne che si sovrappongono "
-                  "poco, con la garanzia scelta nella lista.",
-                  "OK applica le scelte al sistema in corso, Annulla (o Esc) le scarta."}},
-                this);
 }
 
 void Sviluppatore::showEvent(QShowEvent* event) {

@@ -37,7 +37,6 @@ class Sviluppatore : public ChildWindow {
     QWidget* makeRecalculationFrame();
     QWidget* makeSlipFrame();
     void showCoverageNote();
-    void showHelp();
     void updateEnabled();
     void accept();
     void showPrice();

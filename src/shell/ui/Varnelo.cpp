@@ -75,6 +75,7 @@
 #include "shell/ui/Cadenze.h"
 #include "shell/ui/CondizioniInGioco.h"
 #include "shell/ui/Forum.h"
+#include "shell/ui/GuidePages.h"
 #include "shell/ui/MenuLayout.h"
 #include "shell/ui/Pronostico.h"
 #include "shell/ui/Sounds.h"
@@ -116,7 +117,8 @@ const QString kNotYet = "Non ancora disponibile in questa versione del programma
 
 Varnelo::Varnelo(ProgramState& state, QWidget* parent)
     : QMainWindow(parent), state_(state), mdi_(new QMdiArea(this)),
-      host_(mdi_, state.windowPositions), systemCommands_(*this), filterDraft_(state) {
+      host_(mdi_, state.windowPositions), systemCommands_(*this), helpCommands_(*this),
+      filterDraft_(state) {
     setObjectName("Varnelo");
     setWindowIcon(programIcon());
     mdi_->setObjectName("MDIForm");
@@ -322,6 +324,12 @@ void Varnelo::buildCommands() {
     commands_["InserisciSfondo"] = [this] { background_->choose(state_.folder); };
     commands_["TogliSfondo"] = [this] { background_->remove(state_.folder); };
     commands_["MusicaMidi"] = [this] { showForecast()->showMusic(); };
+    // F1: the page of the window the player works in.
+    commands_["Help"] = [this] {
+        const ChildWindow* active = host_.active();
+        helpCommands_.showGuide(active ? active->helpPage() : GuidePages::mainPage());
+    };
+    commands_["HomePage"] = [this] { helpCommands_.openHomePage(); };
     commands_["Forum"] = [this] {
         Forum about(this);
         about.exec();

@@ -2,6 +2,7 @@
 
 #include "columns/ui/FilterListDraft.h"
 #include "engine/DevelopmentRun.h"
+#include "shell/ui/HelpCommands.h"
 #include "shell/ui/SystemCommands.h"
 #include "system/ProgramState.h"
 #include "system/ui/GestioneSistemi.h"
@@ -39,10 +40,13 @@ class Varnelo : public QMainWindow, public Shell {
     QWidget* mainWidget() override { return this; }
     bool runCommand(const QString& command) override;
     bool hasCommand(const QString& command) const override { return commands_.contains(command); }
+    // Every command a menu item, a key or a window can run.
+    QStringList commandNames() const { return commands_.keys(); }
     void refresh() override;
     void setBusy(bool busy) override;
     bool isBusy() const override { return busy_; }
     void showChild(ChildWindow* window) override { host_.show(window); }
+    void showGuide(const QString& page) override { helpCommands_.showGuide(page); }
     bool openFamily(int family) override;
     void developReduced(std::vector<Column> columns, const QString& title) override;
 
@@ -55,6 +59,7 @@ class Varnelo : public QMainWindow, public Shell {
     template <typename T> T* existingChild() const { return host_.existing<T>(); }
 
     SystemCommands& systemCommands() { return systemCommands_; }
+    HelpCommands& helpCommands() { return helpCommands_; }
     // The windows the tests look into, when they exist.
     Pronostico* pronostico() const;
     SviluppoS* developmentWindow() const;
@@ -102,6 +107,7 @@ class Varnelo : public QMainWindow, public Shell {
     QList<QAction*> commandActions_;      // menu items and toolbar keys
     QHash<int, QAction*> conditionItems_; // by family
     SystemCommands systemCommands_;
+    HelpCommands helpCommands_;
     // The filter list while "Colonne filtro AND:" and its companions edit it.
     FilterListDraft filterDraft_;
     bool busy_ = false;
