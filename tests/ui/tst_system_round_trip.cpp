@@ -113,6 +113,11 @@ void answerNotice(const QString& part, const QString& button) {
                    });
 }
 
+// "uno" joined to "due", repeats kept, as "Unisci sistemi" and `varnelo-cli
+// unisci` give it.
+const std::vector<Column> kJoinResult = {col(1, 2, 3, 4, 5), col(6, 7, 8, 9, 10),
+                                         col(1, 2, 3, 4, 5), col(1, 2, 20, 21, 22),
+                                         col(30, 31, 32, 33, 34)};
 // "uno" OR "due", as "Confronta Colonne" and `varnelo-cli confronta` give it.
 const std::vector<Column> kOrResult = {col(6, 7, 8, 9, 10), col(1, 2, 3, 4, 5),
                                        col(1, 2, 20, 21, 22), col(30, 31, 32, 33, 34)};
@@ -282,10 +287,7 @@ class SystemRoundTripTest : public QObject {
                      "Sistema Unito   N° Colonne= 5");
         nameInNextDialog("SalvaUnione", "unione");
         clickButton(w, "CommSalva");
-        memory = columnSystemImage("unione",
-                                   {col(1, 2, 3, 4, 5), col(6, 7, 8, 9, 10), col(1, 2, 3, 4, 5),
-                                    col(1, 2, 20, 21, 22), col(30, 31, 32, 33, 34)},
-                                   {}, {1, 2, 5});
+        memory = columnSystemImage("unione", kJoinResult, {}, {1, 2, 5});
     }
 
     // Columns imported into the developed system are saved at once.
@@ -337,6 +339,12 @@ class SystemRoundTripTest : public QObject {
         memory = columnSystemImage("cli", kOrResult, {}, {1, 2, 5});
     }
 
+    void saveCommandLineJoin(SystemImage& memory) {
+        saveInputSystems();
+        QCOMPARE(runCli({"unisci", "uno", "due", "--salva", "cliunito"}), 0);
+        memory = columnSystemImage("cliunito", kJoinResult, {}, {1, 2, 5});
+    }
+
     struct Case {
         const char* tag;
         Path write;
@@ -353,7 +361,8 @@ class SystemRoundTripTest : public QObject {
             {"Importa colonne da file di testo", &SystemRoundTripTest::saveImport},
             {"Sviluppo Ortogonale", &SystemRoundTripTest::saveOrthogonal},
             {"varnelo-cli sviluppa", &SystemRoundTripTest::saveFromCommandLine},
-            {"varnelo-cli confronta", &SystemRoundTripTest::saveCommandLineComparison}};
+            {"varnelo-cli confronta", &SystemRoundTripTest::saveCommandLineComparison},
+            {"varnelo-cli unisci", &SystemRoundTripTest::saveCommandLineJoin}};
         return list;
     }
 
