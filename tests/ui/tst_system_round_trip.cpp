@@ -43,10 +43,12 @@ SystemImage imageOf(const ProgramState& s) {
 }
 
 // A system defined by its columns alone: their numbers chosen, these fixed
-// and these Numeroni, no conditions.
+// and these Numeroni, no conditions; the picchetti are the program's.
 SystemImage columnSystemImage(const std::string& name, const std::vector<Column>& columns,
-                              const std::vector<int>& fixed, const std::vector<int>& numeroni) {
+                              const std::vector<int>& fixed, const std::vector<int>& numeroni,
+                              const PicchettoTable& picchetti) {
     SystemImage image;
+    image.families.picchetti = picchetti;
     image.name = name;
     image.columns = columns;
     for (const Column& c : columns)
@@ -131,6 +133,7 @@ class SystemRoundTripTest : public QObject {
 
     std::unique_ptr<MainWindowUnderTest> app_;
     ProgramState* state_ = nullptr;
+    PicchettoTable picchetti_; // the player's, in memory
 
     Varnelo& main() { return app_->main; }
     void trigger(const char* action) {
@@ -241,7 +244,7 @@ class SystemRoundTripTest : public QObject {
         answerNotice("salvato come file colonnare", "OK");
         clickButton(w, saveKey);
         memory = columnSystemImage(name.isEmpty() ? memory.name : name.toStdString(), edited, {4},
-                                   {3, 8});
+                                   {3, 8}, picchetti_);
     }
     void saveFromColumnView(SystemImage& memory) {
         memory.name = state_->systemName;
@@ -275,7 +278,7 @@ class SystemRoundTripTest : public QObject {
         QTRY_COMPARE(w->findChild<QLabel*>("LabColonne")->text(), "Colonne N° = 4");
         nameInNextDialog("SalvaConfronto", "confronto");
         clickButton(w, "CommSalva");
-        memory = columnSystemImage("confronto", kOrResult, {}, {1, 2, 5});
+        memory = columnSystemImage("confronto", kOrResult, {}, {1, 2, 5}, picchetti_);
     }
 
     void saveJoin(SystemImage& memory) {
@@ -287,7 +290,7 @@ class SystemRoundTripTest : public QObject {
                      "Sistema Unito   N° Colonne= 5");
         nameInNextDialog("SalvaUnione", "unione");
         clickButton(w, "CommSalva");
-        memory = columnSystemImage("unione", kJoinResult, {}, {1, 2, 5});
+        memory = columnSystemImage("unione", kJoinResult, {}, {1, 2, 5}, picchetti_);
     }
 
     // Columns imported into the developed system are saved at once.
@@ -336,13 +339,13 @@ class SystemRoundTripTest : public QObject {
     void saveCommandLineComparison(SystemImage& memory) {
         saveInputSystems();
         QCOMPARE(runCli({"confronta", "uno", "due", "--operazione", "or", "--salva", "cli"}), 0);
-        memory = columnSystemImage("cli", kOrResult, {}, {1, 2, 5});
+        memory = columnSystemImage("cli", kOrResult, {}, {1, 2, 5}, picchetti_);
     }
 
     void saveCommandLineJoin(SystemImage& memory) {
         saveInputSystems();
         QCOMPARE(runCli({"unisci", "uno", "due", "--salva", "cliunito"}), 0);
-        memory = columnSystemImage("cliunito", kJoinResult, {}, {1, 2, 5});
+        memory = columnSystemImage("cliunito", kJoinResult, {}, {1, 2, 5}, picchetti_);
     }
 
     struct Case {
@@ -371,6 +374,8 @@ class SystemRoundTripTest : public QObject {
     void init() {
         app_ = std::make_unique<MainWindowUnderTest>();
         state_ = app_->program.state.get();
+        state_->families.picchetti.setValue(1, 7, 250);
+        picchetti_ = state_->families.picchetti;
         main().showForecast();
     }
     void cleanup() { app_.reset(); }
