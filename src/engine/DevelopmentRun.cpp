@@ -23,7 +23,7 @@ namespace {
 // The display refreshes (and the cancel flag is read) when the work counter passes this.
 constexpr std::int64_t kRefreshWork = 499999;
 
-enum class PostFilter { Store, Orthogonal, Difference, Reduction };
+enum class PostFilter { Store, Difference, Reduction };
 
 // The state of positions 1..p of the candidate, built from position p - 1.
 struct Prefix {
@@ -170,12 +170,13 @@ class Runner {
 
   private:
     // The kinds of development exclude each other in the set-up window; the
-    // options hold them all, so an orthogonal development comes first, then
-    // the difference, then the guarantee level.
+    // options hold them all, so an orthogonal development comes first (its
+    // columns are the candidates and none is dropped after the conditions),
+    // then the difference, then the guarantee level.
     void choosePostFilter() {
         const SystemOptions& o = input_.options;
         if (o.orthogonalOn()) {
-            mode_ = PostFilter::Orthogonal;
+            mode_ = PostFilter::Store;
         } else if (o.differenceOn()) {
             mode_ = PostFilter::Difference;
             index_ = SubsetIndex(6 - o.difference());
@@ -185,8 +186,7 @@ class Runner {
             index_ = SubsetIndex(reduction_->sharedToBeClose());
         }
         // Filter columns make a candidate dearer: one tenth of them joins the weight.
-        weight_ = (options_.tally ? 5 : 0) + (mode_ == PostFilter::Orthogonal ? 500 : 0) +
-                  static_cast<int>((families_.filterEntries() + 5) / 10);
+        weight_ = (options_.tally ? 5 : 0) + static_cast<int>((families_.filterEntries() + 5) / 10);
     }
 
     // Checks that only pass or reject run on the prefix at their own level;
@@ -780,11 +780,6 @@ class Runner {
         case PostFilter::Store:
             store(c);
             return;
-        case PostFilter::Orthogonal:
-            if (options_.orthogonal)
-                options_.orthogonal->take(c, input_.options.guaranteeKind);
-            keep(c);
-            return;
         case PostFilter::Difference:
             if (!index_.sharesWithAny(c))
                 keep(c);
@@ -804,8 +799,7 @@ class Runner {
     void keep(const Column& c) {
         ++kept_;
         // Only the columns held in memory are compared with later candidates.
-        if (output_.holdsInMemory() && mode_ != PostFilter::Store &&
-            mode_ != PostFilter::Orthogonal)
+        if (output_.holdsInMemory() && mode_ != PostFilter::Store)
             index_.insert(c);
         store(c);
     }
@@ -916,8 +910,9 @@ class Runner {
 // choice of the runner reads the options.
 int threadsFor(const RunInput& input, const RunOptions& options, std::int64_t candidates) {
     const SystemOptions& o = input.options;
-    const bool ordered = o.orthogonalOn() || o.differenceOn() ||
-                         (o.developmentLevel >= 2 && o.coverage >= kDefaultCoverage);
+    const bool ordered =
+        !o.orthogonalOn() &&
+        (o.differenceOn() || (o.developmentLevel >= 2 && o.coverage >= kDefaultCoverage));
     if (ordered || input.chosen.size() <= kColumnSize)
         return 1;
     if (options.threads > 0)

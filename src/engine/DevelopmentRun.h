@@ -40,14 +40,6 @@ struct RunInput {
     FamilyDistribution* familyDistribution = nullptr;
 };
 
-// Receives the conditioned columns of an orthogonal development, in order,
-// before each is stored.
-class OrthogonalDevelopment {
-  public:
-    virtual ~OrthogonalDevelopment() = default;
-    virtual void take(const Column& c, int guaranteeKind) = 0;
-};
-
 struct RunOptions {
     // Forecast rank, comparison numbers and number delays for the metrics that use them.
     MetricContext context;
@@ -59,10 +51,9 @@ struct RunOptions {
     std::int32_t presetColumns = 0;
     // Rows the run may fill before spilling into the overflow file (at most the capacity).
     std::int32_t memoryRows = INT32_MAX;
-    OrthogonalDevelopment* orthogonal = nullptr;
     // Threads of a development of the chosen numbers; 0: one per core, for
     // runs large enough. Runs whose result depends on the order in which
-    // columns are accepted (difference, reduction, orthogonal) use one.
+    // columns are accepted (difference, reduction) use one.
     int threads = 0;
 };
 
@@ -73,8 +64,7 @@ struct RunResult {
     bool cancelled = false;
     std::int64_t examined = 0;
     std::int32_t conditioned = 0;
-    std::int32_t kept =
-        0; // survived the difference, the reduction or went to the orthogonal routine
+    std::int32_t kept = 0;     // survived the difference or the reduction
     std::int32_t inMemory = 0; // rows of the column list
     std::int32_t total = 0;    // columns of the system, overflow included
     std::int32_t finalCount = 0;

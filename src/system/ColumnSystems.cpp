@@ -7,6 +7,8 @@
 #include "system/SystemFile.h"
 #include "system/SystemName.h"
 
+#include <algorithm>
+#include <array>
 #include <bitset>
 #include <filesystem>
 #include <limits>
@@ -25,18 +27,26 @@ Notice resultSaveFailed(const std::string& name, const std::string& detail) {
                   {"Il sistema " + name + ".cna non e stato salvato:", detail}};
 }
 
-std::string columnSystemSettings(const std::vector<Column>& columns) {
+std::string columnSystemSettings(const std::vector<Column>& columns, const Selection& source) {
     std::bitset<kMaxNumber + 1> used;
+    std::array<std::size_t, kMaxNumber + 1> held{};
     for (const Column& c : columns)
-        for (std::uint8_t n : c)
+        for (std::uint8_t n : c) {
             used.set(n);
+            ++held[n];
+        }
     SystemSettings s;
     s.columnsOnly = true;
     s.options.kindCode = kImportedKindCode;
     s.options.description = "Sistema Colonnare";
     for (int n = 1; n <= kMaxNumber; ++n)
         if (used.test(static_cast<std::size_t>(n)))
-            s.selection.setState(n, Selection::Chosen);
+            s.selection.setState(n, source.state(n) == Selection::Fixed &&
+                                            held[static_cast<std::size_t>(n)] == columns.size()
+                                        ? Selection::Fixed
+                                        : Selection::Chosen);
+    for (int n = 1; n <= kMaxNumerone; ++n)
+        s.selection.setNumerone(n, source.numerone(n));
     const auto count = static_cast<std::int32_t>(columns.size());
     s.counts = {count, count, count, count};
     return formatSystemSettings(s, true);
@@ -45,7 +55,7 @@ std::string columnSystemSettings(const std::vector<Column>& columns) {
 } // namespace
 
 std::optional<Notice> readColumnSystem(const ProgramFolder& folder, const std::string& name,
-                                       std::vector<Column>& out) {
+                                       std::vector<Column>& out, Selection* source) {
     std::string text, error;
     if (!readSystemSettingsFile(folder.path("qor/" + name + ".sse"), text, error))
         return damagedSystemNotice(name);
@@ -62,7 +72,22 @@ std::optional<Notice> readColumnSystem(const ProgramFolder& folder, const std::s
     if (!std::filesystem::is_regular_file(folder.path("qor/" + name + ".cna"), ec))
         return notDevelopedNotice(name);
     std::size_t total = 0;
-    return readSavedColumns(folder, name, std::numeric_limits<std::size_t>::max(), out, total);
+    auto refused =
+        readSavedColumns(folder, name, std::numeric_limits<std::size_t>::max(), out, total);
+    if (!refused && source)
+        *source = s.selection;
+    return refused;
+}
+
+Selection pairSource(const Selection& first, const Selection& second) {
+    Selection both;
+    for (int n = 1; n <= kMaxNumber; ++n)
+        if (!both.setState(n, std::max(first.state(n), second.state(n))))
+            both.setState(n, Selection::Chosen); // a fifth fixed number
+
+    for (int n = 1; n <= kMaxNumerone; ++n)
+        both.setNumerone(n, first.numerone(n) || second.numerone(n));
+    return both;
 }
 
 Notice comparisonCapacityNotice(std::size_t count) {
@@ -102,7 +127,7 @@ SaveAsDecision decideResultName(const ProgramFolder& folder, std::string_view ty
 }
 
 TaskOutcome saveColumnSystem(const ProgramFolder& folder, const std::string& name,
-                             const std::vector<Column>& columns,
+                             const std::vector<Column>& columns, const Selection& source,
                              const std::optional<ExtraFile>& extraFile) {
     if (isReservedSystemName(name))
         return {TaskStatus::Failed, reservedNameNotice(false)};
@@ -115,7 +140,7 @@ TaskOutcome saveColumnSystem(const ProgramFolder& folder, const std::string& nam
     std::unique_ptr<AtomicWriter> extra;
     if (extraFile)
         extra = std::make_unique<AtomicWriter>(folder.path("qor/" + extraFile->fileName));
-    const std::string settings = columnSystemSettings(columns);
+    const std::string settings = columnSystemSettings(columns, source);
     for (auto [writer, content] :
          {std::pair{&cna, std::string_view(lines)}, std::pair{&sse, std::string_view(settings)}})
         if (!writer->open() || !writer->write(content) || !writer->finish())

@@ -4,6 +4,7 @@
 #include "core/Notice.h"
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
+#include "core/Selection.h"
 #include "system/SystemStorage.h"
 
 #include <cstddef>
@@ -17,11 +18,16 @@ namespace varnelo {
 // Most columns the first system of a join may hold.
 inline constexpr std::size_t kJoinFirstLimit = 20000;
 
-// The columns of a saved system for comparing or joining. Refused with its
-// notice: a damaged settings file, a system never developed (no columns
-// file) and a columns file with a bad line. `out` changes only on success.
+// The columns of a saved system for comparing or joining, and when asked its
+// numbers and Numeroni. Refused with its notice: a damaged settings file, a
+// system never developed (no columns file) and a columns file with a bad
+// line. `out` and `source` change only on success.
 std::optional<Notice> readColumnSystem(const ProgramFolder& folder, const std::string& name,
-                                       std::vector<Column>& out);
+                                       std::vector<Column>& out, Selection* source = nullptr);
+
+// What a result of two systems keeps of them: the Numeroni and the fixed
+// numbers of either.
+Selection pairSource(const Selection& first, const Selection& second);
 
 // "Colonne N° = " over the capacity of a comparison.
 Notice comparisonCapacityNotice(std::size_t count);
@@ -33,7 +39,9 @@ SaveAsDecision decideResultName(const ProgramFolder& folder, std::string_view ty
 
 // Saves the columns as a column-defined system: qor/<name>.cna and a
 // settings file of four lines ("Sistema Colonnare"), with the numbers of
-// the columns chosen. `extraFile` (a whole file name such as "x.sss") is
+// the columns chosen. Of `source`, the system the columns come from, it
+// keeps the Numeroni, which no column holds, and the fixed numbers that
+// every column holds. `extraFile` (a whole file name such as "x.sss") is
 // written beside them when given. Every file is written in full before any
 // replaces an old one.
 struct ExtraFile {
@@ -41,7 +49,7 @@ struct ExtraFile {
     std::string content;
 };
 TaskOutcome saveColumnSystem(const ProgramFolder& folder, const std::string& name,
-                             const std::vector<Column>& columns,
+                             const std::vector<Column>& columns, const Selection& source,
                              const std::optional<ExtraFile>& extraFile = std::nullopt);
 
 // The checks of "Unisci sistema" on the two chosen systems, in their order;

@@ -283,7 +283,8 @@ SettingsFileState parseSystemSettings(std::string_view text, SystemSettings& out
     SystemSettings s;
     if (!readHeader(lines[0], s) || !readForecast(lines[1], lines[2], s.selection))
         return SettingsFileState::Damaged;
-    s.options.description = std::string(trimBlanks(lines[3]));
+    // Blanks are part of a description ("... Ortogonale ").
+    s.options.description = std::string(lines[3]);
     if (lines.size() == 4 || layout == SettingsLayout::PreviousVersion) {
         s.columnsOnly = true;
         out = std::move(s);

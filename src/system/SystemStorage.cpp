@@ -235,6 +235,10 @@ TaskOutcome openSystem(ProgramState& state, const std::string& name, Progress& p
     case SettingsFileState::Read:
         break;
     }
+    // A file without conditions holds no picchetti: as a new system, it keeps
+    // those in memory.
+    if (s.columnsOnly)
+        s.families.picchetti = std::move(state.families.picchetti);
     state.selection = s.selection;
     state.options = s.options;
     takeConditions(state, s);

@@ -18,8 +18,8 @@ const Column near = col(1, 2, 30, 31, 32); // two numbers of x
 struct TwoSystems {
     TestFolder t = TestFolder({"qor"});
     TwoSystems() {
-        EXPECT_TRUE(saveColumnSystem(t.folder(), "a", {x, y, y}).done());
-        EXPECT_TRUE(saveColumnSystem(t.folder(), "b", {y, z, near}).done());
+        EXPECT_TRUE(saveColumnSystem(t.folder(), "a", {x, y, y}, Selection{}).done());
+        EXPECT_TRUE(saveColumnSystem(t.folder(), "b", {y, z, near}, Selection{}).done());
     }
     CliResult run(const std::string& args) const {
         return runCli(args + " --cartella " + t.root.string());
@@ -73,7 +73,7 @@ TEST(CliConfronta, SavesAColumnSystemThatCanBeComparedAgain) {
 
 TEST(CliConfronta, RefusalsPrintTheNoticeAndExit1) {
     const TwoSystems s;
-    ASSERT_TRUE(saveColumnSystem(s.t.folder(), "vuoto", {}).done());
+    ASSERT_TRUE(saveColumnSystem(s.t.folder(), "vuoto", {}, Selection{}).done());
     struct Case {
         const char* args;
         const char* inErr;
@@ -103,12 +103,12 @@ TEST(CliConfronta, FirstSystemOver20000ColumnsCannotBeJoined) {
         if (many.size() < 20001)
             many.push_back(c);
     });
-    ASSERT_TRUE(saveColumnSystem(s.t.folder(), "grande", many).done());
+    ASSERT_TRUE(saveColumnSystem(s.t.folder(), "grande", many, Selection{}).done());
     const CliResult r = s.run("unisci grande a");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("superare le 20.000 colonne."), std::string::npos);
     many.pop_back();
-    ASSERT_TRUE(saveColumnSystem(s.t.folder(), "giusto", many).done());
+    ASSERT_TRUE(saveColumnSystem(s.t.folder(), "giusto", many, Selection{}).done());
     // x of "a" repeats a column of "giusto", y a column of "a" itself.
     EXPECT_EQ(s.run("unisci giusto a --elimina 5").err, "Eliminate = 2\n");
 }

@@ -209,7 +209,8 @@ TEST(DevelopmentRun, DescriptionFollowsTheKindOfDevelopment) {
         {2, 0, 0, "Sistema Cond. + Rid.", ""},
         {5, 0, 0, "Sistema Cond. + Rid.", ""},
         {1, 23, 0, "Sistema Condizionato", "Differ. tra Colonne:3"},
-        {3, 2, 7, "Sistema Condizionato", ""},
+        // The orthogonal development names the system after its guarantee.
+        {3, 2, 7, "Gar.2  con 3 NumeriOrtogonale ", ""},
     };
     for (const auto& c : cases) {
         Engine e;
@@ -223,25 +224,20 @@ TEST(DevelopmentRun, DescriptionFollowsTheKindOfDevelopment) {
     }
 }
 
-TEST(DevelopmentRun, OrthogonalColumnsGoThroughTheRoutineAndAreKept) {
-    struct Recorder : OrthogonalDevelopment {
-        std::vector<Column> seen;
-        int kind = 0;
-        void take(const Column& c, int k) override {
-            seen.push_back(c);
-            kind = k;
-        }
-    } recorder;
-    Engine e;
-    e.choose({1, 2, 3, 4, 5, 6, 7});
-    e.state->options.guaranteeKind = 7;
-    e.state->options.kindCode = 2;
-    e.options.orthogonal = &recorder;
-    const RunResult r = e.develop();
-    EXPECT_EQ(recorder.seen, integral({1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(recorder.kind, 7);
-    EXPECT_EQ(r.kept, 21);
-    EXPECT_EQ(r.finalCount, 21);
+// The orthogonal columns are the candidates: a guarantee level or a
+// difference left in the options drops none of them after the conditions.
+TEST(DevelopmentRun, OrthogonalOptionStoresEveryConditionedColumn) {
+    for (const int kind : {2, 23}) {
+        Engine e;
+        e.choose({1, 2, 3, 4, 5, 6, 7});
+        e.state->options.guaranteeKind = 7;
+        e.state->options.kindCode = kind;
+        e.state->options.developmentLevel = 3;
+        const RunResult r = e.develop(integral({1, 2, 3, 4, 5, 6, 7}));
+        EXPECT_EQ(r.kept, 0) << kind;
+        EXPECT_EQ(r.finalCount, 21) << kind;
+        EXPECT_EQ(e.columns(), integral({1, 2, 3, 4, 5, 6, 7})) << kind;
+    }
 }
 
 TEST(DevelopmentRun, TableSourceKeepsItsOrder) {

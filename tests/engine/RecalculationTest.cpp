@@ -1,5 +1,8 @@
 #include "engine/Recalculation.h"
 #include "EngineFixture.h"
+#include "core/ColumnsFileFormat.h"
+#include "reduced/OrthogonalDevelopment.h"
+#include "support/ShippedCatalogue.h"
 #include "system/SystemRun.h"
 
 using namespace varnelo;
@@ -69,4 +72,56 @@ TEST(Recalculation, BadOrMissingFileChangesNothing) {
     Engine none;
     const RunResult r = recalculateSystem(*none.state, none.options, none.progress);
     ASSERT_TRUE(r.failure.has_value());
+}
+
+// With the orthogonal option a rework keeps the columns of the orthogonal
+// development that the file holds, in the development's order, as
+// "Sviluppa" would have kept them; "Solo calcolo" counts the same columns.
+TEST(Recalculation, OrthogonalOptionKeepsTheOrthogonalColumnsTheFileHolds) {
+    const std::vector<int> numbers = {2, 5, 9, 14, 18, 23, 27, 31, 36, 40, 44, 47};
+    const int option = 9; // Gar.1  con 2 Numeri: a list built by the walk
+    Progress p;
+    const std::vector<Column> orthogonal =
+        developOrthogonal(shippedCatalogue(), {}, numbers, option, p).columns;
+    ASSERT_GT(orthogonal.size(), 2u);
+    std::vector<Column> someReversed(orthogonal.rbegin(), orthogonal.rend() - 1);
+    someReversed.push_back(col(2, 5, 9, 14, 23)); // not one of them
+    const struct {
+        std::vector<Column> file;
+        std::vector<Column> kept;
+    } cases[] = {{fullDevelopment({}, numbers), orthogonal},
+                 {someReversed, std::vector<Column>(orthogonal.begin() + 1, orthogonal.end())},
+                 {{}, {}}};
+    for (const auto& c : cases) {
+        Engine e;
+        e.choose(numbers);
+        e.state->options.guaranteeKind = option;
+        std::string text;
+        for (const Column& column : c.file)
+            appendColumnLine(text, column);
+        writeSaved(e, text);
+        const RunResult r = recalculateSystem(*e.state, e.options, e.progress);
+        ASSERT_FALSE(r.failure.has_value());
+        EXPECT_EQ(e.columns(), c.kept);
+        EXPECT_EQ(r.description, "Gar.1  con 2 NumeriOrtogonale ");
+    }
+    Engine e;
+    e.choose(numbers);
+    e.state->options.guaranteeKind = option;
+    e.options.calculateOnly = true;
+    EXPECT_EQ(e.develop().finalCount, static_cast<std::int32_t>(orthogonal.size()));
+}
+
+// A walk stopped by the player leaves the system as it was.
+TEST(Recalculation, StoppedOrthogonalWalkChangesNothing) {
+    Engine e;
+    e.choose({2, 5, 9, 14, 18, 23, 27, 31, 36, 40, 44, 47});
+    e.state->options.guaranteeKind = 9;
+    e.state->columns.store(1, col(1, 2, 3, 4, 5));
+    e.state->columns.storedCount = e.state->columns.systemTotal = e.state->columns.finalCount = 1;
+    e.progress.cancel = true;
+    const RunResult r = e.develop();
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(e.columns(), std::vector<Column>{col(1, 2, 3, 4, 5)});
+    EXPECT_EQ(e.state->columns.finalCount, 1);
 }

@@ -18,7 +18,8 @@ std::string firstLine(const std::optional<Notice>& n) {
 TEST(ColumnSystems, SavedResultOpensAsAColumnSystem) {
     TestFolder t;
     ASSERT_TRUE(
-        saveColumnSystem(t.folder(), "unito", kSmall, ExtraFile{"unito.sss", "testo"}).done());
+        saveColumnSystem(t.folder(), "unito", kSmall, Selection{}, ExtraFile{"unito.sss", "testo"})
+            .done());
     std::vector<Column> back;
     EXPECT_FALSE(readColumnSystem(t.folder(), "unito", back));
     EXPECT_EQ(back, kSmall);
@@ -31,7 +32,7 @@ TEST(ColumnSystems, SavedResultOpensAsAColumnSystem) {
 
 TEST(ColumnSystems, EmptyResultIsStillASystem) {
     TestFolder t;
-    ASSERT_TRUE(saveColumnSystem(t.folder(), "vuoto", {}).done());
+    ASSERT_TRUE(saveColumnSystem(t.folder(), "vuoto", {}, Selection{}).done());
     std::vector<Column> back = kSmall;
     EXPECT_FALSE(readColumnSystem(t.folder(), "vuoto", back));
     EXPECT_TRUE(back.empty());
@@ -55,7 +56,7 @@ TEST(ColumnSystems, InputsThatCannotBeReadAreRefusedUntouched) {
     };
     for (const Case& c : cases) {
         TestFolder t({"qor"}, c.name);
-        ASSERT_TRUE(saveColumnSystem(t.folder(), "s", kSmall).done());
+        ASSERT_TRUE(saveColumnSystem(t.folder(), "s", kSmall, Selection{}).done());
         const auto path = t / (std::string("qor/") + c.file);
         if (c.content)
             writeFile(path, c.content);
@@ -69,7 +70,7 @@ TEST(ColumnSystems, InputsThatCannotBeReadAreRefusedUntouched) {
 
 TEST(ColumnSystems, ResultNameRules) {
     TestFolder t;
-    ASSERT_TRUE(saveColumnSystem(t.folder(), "esiste", kSmall).done());
+    ASSERT_TRUE(saveColumnSystem(t.folder(), "esiste", kSmall, Selection{}).done());
     struct Case {
         const char* typed;
         SaveAsStep step;

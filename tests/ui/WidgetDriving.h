@@ -1,9 +1,12 @@
 #pragma once
 
+#include "UiTestSupport.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QtTest>
 
 // A player's gestures on the windows, for tests that drive several of them.
@@ -51,4 +54,16 @@ inline void typeInCell(QAbstractItemView* view, int row, int column, const QStri
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
+}
+
+// Picks the system `name` in the next "Apri sistemi colonnari:" and opens it.
+inline void pickInNextChooser(const QString& name) {
+    whenModalShows([name](QWidget* w) {
+        auto* list = w->findChild<QListWidget*>("ListSistemi");
+        for (int i = 0; list && i < list->count(); ++i)
+            if (list->item(i)->data(Qt::UserRole).toString() == name)
+                list->setCurrentRow(i);
+        if (auto* open = w->findChild<QAbstractButton*>("CommApri"))
+            open->click();
+    });
 }

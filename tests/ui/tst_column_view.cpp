@@ -201,7 +201,7 @@ class ColumnViewTest : public QObject {
     // when the player does not replace it, a new name saved and made current.
     void savesUnderANewNameWithItsQuestions() {
         const std::vector<Column> old = {test::col(1, 2, 3, 4, 5)};
-        QVERIFY(saveColumnSystem(state_->folder, "altro", old).done());
+        QVERIFY(saveColumnSystem(state_->folder, "altro", old, Selection{}).done());
         fillColumns(*state_, {test::col(5, 10, 15, 20, 25), test::col(6, 12, 18, 24, 30)});
         main().refresh();
         ColonneSulVideo* w = openFromMenuItem();

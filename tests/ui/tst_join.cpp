@@ -22,18 +22,6 @@ Column col(int a, int b, int c, int d, int e) {
     return {std::uint8_t(a), std::uint8_t(b), std::uint8_t(c), std::uint8_t(d), std::uint8_t(e)};
 }
 
-// Picks the system `name` in the next "Apri sistemi colonnari:" and opens it.
-void pickInNextChooser(const QString& name) {
-    whenModalShows([name](QWidget* w) {
-        auto* list = w->findChild<QListWidget*>("ListSistemi");
-        for (int i = 0; list && i < list->count(); ++i)
-            if (list->item(i)->data(Qt::UserRole).toString() == name)
-                list->setCurrentRow(i);
-        if (auto* open = w->findChild<QAbstractButton*>("CommApri"))
-            open->click();
-    });
-}
-
 // Types `name` in the next name box and confirms it.
 void nameInNextDialog(const QString& name) {
     whenModalShows([name](QWidget* w) {
@@ -59,11 +47,13 @@ class JoinTest : public QObject {
     void initTestCase() { prepareWindowTests(); }
     void init() {
         app_ = std::make_unique<MainWindowUnderTest>();
-        QVERIFY(
-            saveColumnSystem(folder(), "uno", {col(1, 2, 3, 4, 5), col(6, 7, 8, 9, 10)}).done());
+        QVERIFY(saveColumnSystem(folder(), "uno", {col(1, 2, 3, 4, 5), col(6, 7, 8, 9, 10)},
+                                 Selection{})
+                    .done());
         QVERIFY(
             saveColumnSystem(folder(), "due",
-                             {col(1, 2, 3, 4, 5), col(1, 2, 20, 21, 22), col(30, 31, 32, 33, 34)})
+                             {col(1, 2, 3, 4, 5), col(1, 2, 20, 21, 22), col(30, 31, 32, 33, 34)},
+                             Selection{})
                 .done());
     }
     void cleanup() { app_.reset(); }
@@ -116,7 +106,7 @@ class JoinTest : public QObject {
     }
 
     void chooserDeletesAJoinedSystemAfterAsking() {
-        QVERIFY(saveColumnSystem(folder(), "unito", {col(1, 2, 3, 4, 5)},
+        QVERIFY(saveColumnSystem(folder(), "unito", {col(1, 2, 3, 4, 5)}, Selection{},
                                  ExtraFile{"unito.sss", "Sistema Unito"})
                     .done());
         QWidget* w = openFromMenu(&app_->main, "MenuColVincenti(7)", "UnisciColonne");

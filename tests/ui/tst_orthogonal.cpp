@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <algorithm>
@@ -166,6 +168,69 @@ class OrthogonalTest : public QObject {
         w->activateWindow();
         QTest::keyClick(w, Qt::Key_Return);
         QTRY_VERIFY(!w->isVisible());
+    }
+
+    void everyPathCountsAsTheWindow_data() {
+        QTest::addColumn<std::vector<int>>("numbers");
+        QTest::addColumn<std::vector<int>>("fixed");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<int>("maxSum"); // "Somma totale" up to this; 0: no condition
+        const std::vector<int> twelve = {2, 5, 9, 14, 18, 23, 27, 31, 36, 40, 44, 47};
+        QTest::newRow("tabella") << twelve << std::vector<int>{} << 4 << 0;
+        QTest::newRow("tabella e somma") << twelve << std::vector<int>{} << 4 << 110;
+        QTest::newRow("costruita e somma") << twelve << std::vector<int>{} << 9 << 120;
+        QTest::newRow("fissa e somma") << twelve << std::vector<int>{20} << 7 << 130;
+        QTest::newRow("integrale")
+            << std::vector<int>{3, 6, 11, 19, 28, 33, 45, 48} << std::vector<int>{20} << 6 << 100;
+    }
+
+    // A system saved with the orthogonal option over columns developed
+    // without it: "Rielabora Sistema:", "Solo calcolo" and `varnelo-cli
+    // sviluppa` count what "Sviluppa Colonne" keeps.
+    void everyPathCountsAsTheWindow() {
+        QFETCH(std::vector<int>, numbers);
+        QFETCH(std::vector<int>, fixed);
+        QFETCH(int, option);
+        QFETCH(int, maxSum);
+        choose(numbers, fixed);
+        if (maxSum > 0) {
+            state_->conditions.setActive(111, true); // Somma totale
+            for (int v = 15; v <= maxSum; ++v)
+                state_->conditions.setCell(111, v, {CellStatus::Admitted, 0});
+        }
+        main_->findChild<QAction*>("Condizioni(3)")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(main_->developmentWindow() && !main_->isBusy(), 60000);
+        chooseOption(option);
+        main_->findChild<QAction*>("MenuFile(4)")->trigger();
+        QVERIFY(!state_->modified);
+        const QString name = QString::fromStdString(state_->systemName);
+
+        whenModalShows([name](QWidget* dialog) {
+            auto* grid = dialog->findChild<QTableWidget*>("MSFGestioneS");
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (grid->item(r, 0)->text() == name)
+                    grid->selectRow(r);
+            dialog->findChild<QCheckBox*>("CheRielabora")->setChecked(true);
+            dialog->findChild<QRadioButton*>("OptRielabora(1)")->setChecked(true);
+            dialog->findChild<QPushButton*>("CommApri")->click();
+        });
+        main_->findChild<QAction*>("MenuFile(2)")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!main_->isBusy(), 60000);
+        QCOMPARE(state_->options.guaranteeKind, option);
+        const QString reworked = app_->status();
+
+        main_->findChild<QAction*>("SoloCalcolo")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!main_->isBusy(), 60000);
+        const QString calculated = app_->status();
+
+        SviluppoOrtogonale* w = develop("menu");
+        QVERIFY(w);
+        waitForEnd(w);
+        const QString window = app_->status();
+
+        QCOMPARE(reworked, window);
+        QCOMPARE(calculated, window);
+        QCOMPARE(app_->commandLineStatus(name), window);
     }
 
     // How another window (the catalogue's orthogonal rows) starts it: the

@@ -44,8 +44,9 @@ bool parsePair(std::vector<std::string> args, std::initializer_list<const char*>
     return true;
 }
 
-bool readInput(const ProgramFolder& folder, const std::string& name, std::vector<Column>& out) {
-    if (const auto refused = readColumnSystem(folder, name, out)) {
+bool readInput(const ProgramFolder& folder, const std::string& name, std::vector<Column>& out,
+               Selection& source) {
+    if (const auto refused = readColumnSystem(folder, name, out, &source)) {
         printNotice(*refused);
         return false;
     }
@@ -54,7 +55,7 @@ bool readInput(const ProgramFolder& folder, const std::string& name, std::vector
 
 // Saves under --salva or prints; refusals give their notice and kRefused.
 int deliver(const ProgramFolder& folder, const PairRequest& r, const std::vector<Column>& columns,
-            const std::optional<ExtraFile>& record = std::nullopt) {
+            const Selection& source, const std::optional<ExtraFile>& record = std::nullopt) {
     const auto name = r.options.find("--salva");
     if (name == r.options.end()) {
         std::cout << columnLines(columns);
@@ -70,7 +71,7 @@ int deliver(const ProgramFolder& folder, const PairRequest& r, const std::vector
     std::optional<ExtraFile> extra = record;
     if (extra)
         extra->fileName = d.name + ".sss";
-    const TaskOutcome saved = saveColumnSystem(folder, d.name, columns, extra);
+    const TaskOutcome saved = saveColumnSystem(folder, d.name, columns, source, extra);
     if (!saved.done()) {
         printNotice(saved.notice.value_or(Notice{}));
         return kRefused;
@@ -98,7 +99,9 @@ int compareSystems(const std::vector<std::string>& args) {
     }
     const ProgramFolder folder(r.folder);
     std::vector<Column> a, b;
-    if (!readInput(folder, r.systems[0], a) || (!repeats && !readInput(folder, r.systems[1], b)))
+    Selection sa, sb;
+    if (!readInput(folder, r.systems[0], a, sa) ||
+        (!repeats && !readInput(folder, r.systems[1], b, sb)))
         return kRefused;
     const std::vector<Column> result =
         repeats ? removeRepeatedColumns(a) : combineColumns(a, b, operations.at(op->second));
@@ -106,7 +109,7 @@ int compareSystems(const std::vector<std::string>& args) {
         printNotice(comparisonCapacityNotice(result.size()));
         return kRefused;
     }
-    return deliver(folder, r, result);
+    return deliver(folder, r, result, pairSource(sa, sb));
 }
 
 int joinSystems(const std::vector<std::string>& args) {
@@ -130,7 +133,8 @@ int joinSystems(const std::vector<std::string>& args) {
         return kRefused;
     }
     std::vector<Column> a, b;
-    if (!readInput(folder, r.systems[0], a) || !readInput(folder, r.systems[1], b))
+    Selection sa, sb;
+    if (!readInput(folder, r.systems[0], a, sa) || !readInput(folder, r.systems[1], b, sb))
         return kRefused;
     if (const auto refused = joinRefusal(r.systems[0], r.systems[1], a.size(), b.size())) {
         printNotice(*refused);
@@ -143,7 +147,8 @@ int joinSystems(const std::vector<std::string>& args) {
     const JoinRecord record{
         r.systems[0],      r.systems[1],         a.size(), b.size(), elimination,
         joined.eliminated, joined.columns.size()};
-    return deliver(folder, r, joined.columns, ExtraFile{"", formatJoinRecord(record)});
+    return deliver(folder, r, joined.columns, pairSource(sa, sb),
+                   ExtraFile{"", formatJoinRecord(record)});
 }
 
 const bool registered =

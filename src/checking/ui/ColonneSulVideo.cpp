@@ -399,7 +399,8 @@ void ColonneSulVideo::saveAs() {
 }
 
 bool ColonneSulVideo::write(const std::string& name) {
-    const TaskOutcome saved = saveColumnSystem(state().folder, name, columnsOf(*view_));
+    const TaskOutcome saved =
+        saveColumnSystem(state().folder, name, columnsOf(*view_), state().selection);
     if (!saved.done()) {
         if (saved.notice)
             Avviso::ask(*saved.notice, this);

@@ -301,7 +301,7 @@ void ConfrontaColonne::saveResult() {
     if (!hasResult_)
         return;
     if (const auto name = inputs_->askResultName("SalvaConfronto"))
-        inputs_->reportSave(saveColumnSystem(state().folder, *name, columns_));
+        inputs_->reportSave(saveColumnSystem(state().folder, *name, columns_, inputs_->source()));
 }
 
 } // namespace varnelo

@@ -31,11 +31,12 @@ SystemPair::SystemPair(const ProgramFolder& folder, QWidget* parent)
 
 bool SystemPair::choose(int which, const std::string& name) {
     std::vector<Column> columns;
-    if (const auto refused = readColumnSystem(folder_, name, columns)) {
+    Selection selection;
+    if (const auto refused = readColumnSystem(folder_, name, columns, &selection)) {
         Avviso::ask(*refused, this);
         return false;
     }
-    inputs_[which] = {name, std::move(columns)};
+    inputs_[which] = {name, std::move(columns), selection};
     show();
     Q_EMIT changed();
     return true;
@@ -45,6 +46,10 @@ void SystemPair::clear() {
     inputs_[0] = inputs_[1] = {};
     show();
     Q_EMIT changed();
+}
+
+Selection SystemPair::source() const {
+    return pairSource(inputs_[0].selection, inputs_[1].selection);
 }
 
 void SystemPair::pick(int which) {

@@ -3,6 +3,7 @@
 #include "core/ColumnsFile.h"
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
+#include "core/Selection.h"
 
 #include <QGroupBox>
 
@@ -27,6 +28,8 @@ class SystemPair : public QGroupBox {
     void clear();
     const std::string& name(int which) const { return inputs_[which].name; }
     const std::vector<Column>& columns(int which) const { return inputs_[which].columns; }
+    // The Numeroni and fixed numbers a result of the two keeps.
+    Selection source() const;
 
     // "Salva col nome" for a result: the name box, then the name rules and
     // "Sostituire il file?"; nothing when refused or given up. The dialog
@@ -42,6 +45,7 @@ class SystemPair : public QGroupBox {
     struct Input {
         std::string name;
         std::vector<Column> columns;
+        Selection selection;
     };
     void pick(int which);
     void show();

@@ -181,8 +181,9 @@ void UnisciColonne::saveResult() {
                             inputs_->columns(0).size(), inputs_->columns(1).size(),
                             joinElimination_,           joinResult_.eliminated,
                             joinResult_.columns.size()};
-    const TaskOutcome saved = saveColumnSystem(state().folder, *name, joinResult_.columns,
-                                               ExtraFile{*name + ".sss", formatJoinRecord(record)});
+    const TaskOutcome saved =
+        saveColumnSystem(state().folder, *name, joinResult_.columns, inputs_->source(),
+                         ExtraFile{*name + ".sss", formatJoinRecord(record)});
     inputs_->reportSave(saved);
 }
 
