@@ -111,6 +111,8 @@ namespace varnelo {
 namespace {
 
 const QString kNotYet = "Non ancora disponibile in questa versione del programma";
+// The frame's own place among the windows' places.
+const std::string kFramePlace = "Varnelo";
 
 } // namespace
 
@@ -172,6 +174,22 @@ void Varnelo::showFamily(int family) {
     if (auto* editor = sub ? qobject_cast<ValueConditionEditor*>(sub->widget()) : nullptr;
         editor && !slotList.empty())
         editor->showSlot(slotList.front());
+}
+
+void Varnelo::showInPlace() {
+    const QRect work = screen()->availableGeometry();
+    constexpr int twips = WindowHost::kTwips;
+    const auto place =
+        state_.windowPositions.namedPlace(kFramePlace, work.width() * twips, work.height() * twips);
+    if (!place) {
+        showMaximized();
+        return;
+    }
+    const QSize size = QSize(place->width / twips, place->height / twips).boundedTo(work.size());
+    resize(size);
+    move(work.topLeft() + QPoint(std::min(place->left / twips, work.width() - size.width()),
+                                 std::min(place->top / twips, work.height() - size.height())));
+    show();
 }
 
 Pronostico* Varnelo::pronostico() const {
@@ -610,6 +628,17 @@ void Varnelo::closeEvent(QCloseEvent* event) {
         return;
     }
     host_.rememberPlaces();
+    // A maximised frame opens maximised again.
+    if (isMaximized() || isFullScreen()) {
+        state_.windowPositions.forgetNamed(kFramePlace);
+    } else {
+        const QRect work = screen()->availableGeometry();
+        constexpr int twips = WindowHost::kTwips;
+        const QPoint at = pos() - work.topLeft();
+        state_.windowPositions.rememberNamed(
+            kFramePlace, {at.x() * twips, at.y() * twips, width() * twips, height() * twips},
+            work.width() * twips, work.height() * twips);
+    }
     SettingsFiles files{state_.windowPositions, state_.printSettings, state_.settings};
     showNotices(saveSettingsFiles(state_.folder, files), this);
     event->accept();

@@ -1,0 +1,349 @@
+// Every window, opened as a player opens it on a 1280x800 and a 1600x1000
+// screen, shows its texts whole and lies inside what can be seen.
+
+#include "UiTestSupport.h"
+#include "WindowTour.h"
+#include "app/gui/Startup.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QTextDocument>
+
+#include <optional>
+
+using namespace varnelo;
+
+namespace {
+
+// The screen this run of the program pretends to have, "WIDTHxHEIGHT".
+const char* kScreenVariable = "VARNELO_FIT_SCREEN";
+
+QString where(const QWidget* w) {
+    QString name =
+        w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+    if (const QWidget* p = w->parentWidget(); p && !p->isWindow() && w->objectName().isEmpty())
+        name += " in " + (p->objectName().isEmpty() ? QString(p->metaObject()->className())
+                                                    : p->objectName());
+    return name;
+}
+
+QString plain(QString text) {
+    // "&&" shows one ampersand, a single one only underlines the next letter.
+    text.replace("&&", "\x01");
+    text.remove('&');
+    text.replace("\x01", "&");
+    return text;
+}
+
+int widestLine(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// Inside a scrolled view or area the player scrolls to what is out of sight.
+bool scrolled(const QWidget* w, const QWidget* top) {
+    if (w == top)
+        return false;
+    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+            area && area->viewport() == p)
+            return true;
+    return false;
+}
+
+// What of `w` its containers up to `top` leave in sight, in top's coordinates.
+QRect inSight(const QWidget* w, const QWidget* top) {
+    QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
+    if (w == top)
+        return r;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        r &= QRect(p->mapTo(top, QPoint(0, 0)), p->size());
+        if (p == top)
+            break;
+    }
+    return r;
+}
+
+QString textCut(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QString text = label->text();
+        if (text.isEmpty() || label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+            return {};
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                          -label->margin(), -label->margin());
+        const QString shown = plain(text);
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height())
+                return QString("%1: il testo a capo chiede %2 pixel di altezza, ne ha %3")
+                    .arg(where(w))
+                    .arg(needed)
+                    .arg(label->height());
+            return {};
+        }
+        const int wanted = widestLine(label->fontMetrics(), shown) + std::max(0, label->indent());
+        if (wanted > room.width())
+            return QString("%1: \"%2\" chiede %3 pixel, ne ha %4")
+                .arg(where(w), shown)
+                .arg(wanted)
+                .arg(room.width());
+        return {};
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        const QString text = plain(button->text());
+        if (text.isEmpty() || qobject_cast<QToolButton*>(w))
+            return {};
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QCheckBox*>(w))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton*>(w))
+            contents = QStyle::SE_RadioButtonContents;
+        int room = button->style()->subElementRect(contents, &option, button).width();
+        if (!button->icon().isNull())
+            room -= button->iconSize().width() + 4;
+        const int wanted = widestLine(button->fontMetrics(), text);
+        if (wanted > room)
+            return QString("%1: \"%2\" chiede %3 pixel, ne ha %4")
+                .arg(where(w), text)
+                .arg(wanted)
+                .arg(room);
+        return {};
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(w)) {
+        const QString title = plain(box->title());
+        const int wanted = box->fontMetrics().horizontalAdvance(title) + 16;
+        if (!title.isEmpty() && wanted > box->width())
+            return QString("%1: il titolo \"%2\" chiede %3 pixel, ne ha %4")
+                .arg(where(w), title)
+                .arg(wanted)
+                .arg(box->width());
+        return {};
+    }
+    if (auto* table = qobject_cast<QTableView*>(w)) {
+        // With no scroll bar to reach them, the last columns must be in sight.
+        const QHeaderView* header = table->horizontalHeader();
+        if (table->model() && table->model()->columnCount() > 0 &&
+            !table->horizontalScrollBar()->isVisible() &&
+            header->length() > table->viewport()->width() + 1)
+            return QString("%1: le colonne chiedono %2 pixel, la griglia ne mostra %3")
+                .arg(where(w))
+                .arg(header->length())
+                .arg(table->viewport()->width());
+    }
+    return {};
+}
+
+// Widgets side by side in one container that cover each other.
+QStringList overlaps(QWidget* parent) {
+    QStringList out;
+    if (qobject_cast<QAbstractScrollArea*>(parent))
+        return out;
+    QList<QWidget*> shown;
+    for (QWidget* c : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (c->isVisible() && !c->isWindow() && !qobject_cast<QMdiSubWindow*>(c))
+            shown << c;
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                out << QString("%1 copre %2").arg(where(shown[j]), where(shown[i]));
+    return out;
+}
+
+// Everything in `window` (its frame in the main window, or a dialog) that a
+// player cannot read whole or cannot see.
+QStringList fitProblems(QWidget* window, const QRect& workArea) {
+    QStringList problems;
+    QWidget* top = window;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        top = sub;
+        const QRect area = sub->mdiArea()->viewport()->rect();
+        if (!area.contains(sub->geometry()))
+            problems << QString("la finestra (%1,%2 %3x%4) esce dall'area di lavoro %5x%6")
+                            .arg(sub->x())
+                            .arg(sub->y())
+                            .arg(sub->width())
+                            .arg(sub->height())
+                            .arg(area.width())
+                            .arg(area.height());
+    } else if (!workArea.contains(window->frameGeometry())) {
+        problems << QString("la finestra (%1x%2) esce dallo schermo")
+                        .arg(window->frameGeometry().width())
+                        .arg(window->frameGeometry().height());
+    }
+    QList<QWidget*> widgets{window};
+    widgets << window->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!w->isVisible() || w->size().isEmpty() || (w != window && w->isWindow()) ||
+            scrolled(w, top))
+            continue;
+        const QRect whole(w->mapTo(top, QPoint(0, 0)), w->size());
+        if (const QRect seen = inSight(w, top); seen != whole)
+            problems << QString("%1 è in parte nascosto: (%2,%3 %4x%5) se ne vede (%6,%7 %8x%9)")
+                            .arg(where(w))
+                            .arg(whole.x())
+                            .arg(whole.y())
+                            .arg(whole.width())
+                            .arg(whole.height())
+                            .arg(seen.x())
+                            .arg(seen.y())
+                            .arg(seen.width())
+                            .arg(seen.height());
+        if (const QString cut = textCut(w); !cut.isEmpty())
+            problems << cut;
+        problems << overlaps(w);
+    }
+    return problems;
+}
+
+} // namespace
+
+class FitTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    std::optional<RunningProgram> program_;
+    QString screenshots_;
+
+    QRect workArea() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    Varnelo& main() { return *program_->window; }
+
+    // The program as the player starts it, on the folder `name`.
+    bool start(const QString& name) {
+        StartupOptions options;
+        options.folder = dir_.path() + "/" + name;
+        int status = 1;
+        program_ = startProgram(options, status);
+        return program_ && status == 0;
+    }
+    void quit() {
+        QTRY_VERIFY_WITH_TIMEOUT(!main().isBusy(), 30000);
+        program_->state->modified = false;
+        main().close();
+        program_.reset();
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        prepareWindowTests();
+        setUpApplication();
+        const QString screen = qEnvironmentVariable(kScreenVariable);
+        screenshots_ = qEnvironmentVariable("VARNELO_SCREENSHOTS");
+        if (screenshots_.isEmpty())
+            screenshots_ = QCoreApplication::applicationDirPath() + "/schermate-fit";
+        screenshots_ += "/" + screen;
+        QDir().mkpath(screenshots_);
+        QVERIFY(start("giro"));
+        // A system with columns, so that every menu is open to the player.
+        developAtPronostico(main(), {3, 8, 15, 22, 27, 34, 41, 46}, {2, 7});
+    }
+    void cleanupTestCase() {
+        if (program_)
+            quit();
+    }
+
+    void mainWindowFillsTheScreen() {
+        QCOMPARE(QGuiApplication::primaryScreen()->size().width(),
+                 qEnvironmentVariable(kScreenVariable).section('x', 0, 0).toInt());
+        QVERIFY(main().isMaximized());
+        QVERIFY(workArea().contains(main().frameGeometry()));
+        // The menus stand in one column each, within the screen.
+        for (QMenu* menu : main().findChildren<QMenu*>()) {
+            int left = -1;
+            for (QAction* a : menu->actions())
+                if (a->isVisible()) {
+                    const QRect at = menu->actionGeometry(a);
+                    QVERIFY2(left < 0 || at.left() == left,
+                             qPrintable(menu->title() + ": voci su più colonne"));
+                    left = at.left();
+                }
+            QVERIFY2(menu->sizeHint().height() <= workArea().height(),
+                     qPrintable(QString("%1: %2 pixel di altezza")
+                                    .arg(menu->title())
+                                    .arg(menu->sizeHint().height())));
+        }
+    }
+
+    void everyWindowFits_data() {
+        QTest::addColumn<int>("stop");
+        for (std::size_t i = 0; i < windowTour().size(); ++i)
+            QTest::newRow(windowTour()[i].path) << static_cast<int>(i);
+    }
+    void everyWindowFits() {
+        QFETCH(int, stop);
+        const TourStop& s = windowTour()[static_cast<std::size_t>(stop)];
+        Varnelo& main = this->main();
+        // A window that counts (a chart, a check) holds the menus until done.
+        QTRY_VERIFY_WITH_TIMEOUT(!main.isBusy(), 30000);
+        QStringList problems;
+        const bool reached = visitTourStop(&main, s, [&](QWidget* window) {
+            QApplication::processEvents();
+            problems = fitProblems(window, workArea());
+            QWidget* shot = window->isWindow() ? window : &main;
+            shot->grab().save(screenshots_ + "/" + s.window + ".png");
+        });
+        QVERIFY2(reached, qPrintable(QString("%1 non si apre da %2").arg(s.window, s.path)));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+    }
+};
+
+// Each screen size is a run of its own: the offscreen screen is fixed when
+// the application starts.
+int main(int argc, char** argv) {
+    const QByteArray screen = qgetenv(kScreenVariable);
+    if (screen.isEmpty()) {
+        QCoreApplication runner(argc, argv);
+        int failed = 0;
+        for (const char* size : {"1280x800", "1600x1000"}) {
+            QProcess run;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(kScreenVariable, size);
+            run.setProcessEnvironment(env);
+            run.setProcessChannelMode(QProcess::ForwardedChannels);
+            QStringList args;
+            for (int i = 1; i < argc; ++i)
+                args << QString::fromLocal8Bit(argv[i]);
+            run.start(QString::fromLocal8Bit(argv[0]), args);
+            run.waitForFinished(-1);
+            failed += run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0;
+        }
+        return failed;
+    }
+    const QList<QByteArray> sides = screen.split('x');
+    QTemporaryDir dir;
+    const QString config = dir.filePath("schermo.json");
+    QFile file(config);
+    if (sides.size() != 2 || !file.open(QIODevice::WriteOnly))
+        return 2;
+    file.write(QString(R"({"screens":[{"name":"schermo","x":0,"y":0,"width":%1,"height":%2,)"
+                       R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})")
+                   .arg(QString(sides[0]), QString(sides[1]))
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    QApplication app(argc, argv);
+    FitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_fit.moc"
