@@ -305,6 +305,40 @@ class FitTest : public QObject {
         QVERIFY2(reached, qPrintable(QString("%1 non si apre da %2").arg(s.window, s.path)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
     }
+
+    // The frame and a window moved and resized by the player open the same
+    // way at the next start; a frame left maximised opens maximised.
+    void placesAreKeptFromOneStartToTheNext() {
+        const Varnelo* tour = &main();
+        quit();
+        QVERIFY(start("posti"));
+        QVERIFY(&main() != tour);
+        QVERIFY(main().isMaximized());
+        QVERIFY(visitTourStop(&main(), {"MenuStampa(7)", "Montepremi"}, [](QWidget*) {}));
+        QWidget* sheet = shownWindow(&main(), "Montepremi");
+        auto* frame = qobject_cast<QMdiSubWindow*>(sheet->parentWidget());
+        const QRect left(QPoint(97, 61), frame->size() + QSize(23, 17));
+        frame->setGeometry(left);
+        main().showNormal();
+        const QRect placeOfMain(workArea().topLeft() + QPoint(40, 30), QSize(1000, 700));
+        main().setGeometry(placeOfMain);
+        QTRY_COMPARE(main().geometry().size(), placeOfMain.size());
+        const QPoint mainAt = main().pos();
+        quit();
+
+        QVERIFY(start("posti"));
+        QVERIFY(!main().isMaximized());
+        QCOMPARE(main().size(), placeOfMain.size());
+        QCOMPARE(main().pos(), mainAt);
+        QVERIFY(visitTourStop(&main(), {"MenuStampa(7)", "Montepremi"}, [](QWidget*) {}));
+        frame = qobject_cast<QMdiSubWindow*>(shownWindow(&main(), "Montepremi")->parentWidget());
+        QCOMPARE(frame->geometry(), left);
+
+        main().showMaximized();
+        quit();
+        QVERIFY(start("posti"));
+        QVERIFY(main().isMaximized());
+    }
 };
 
 // Each screen size is a run of its own: the offscreen screen is fixed when

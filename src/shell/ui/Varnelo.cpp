@@ -369,12 +369,21 @@ void Varnelo::buildMenus() {
         menu->setToolTipsVisible(true);
         if (def.startsDisabled)
             menu->menuAction()->setProperty("needsColumns", true);
+        // The conditions stand in submenus by kind, the rest below them.
+        QHash<int, QMenu*> groupOf;
+        if (QString(def.objectName) == "CondProgramma")
+            for (const MenuGroupDef& group : conditionMenuGroups()) {
+                QMenu* sub = menu->addMenu(QString::fromUtf8(group.title));
+                sub->setToolTipsVisible(true);
+                for (int index : group.items)
+                    groupOf[index] = sub;
+            }
         for (const MenuItemDef& item : def.items) {
             if (!*item.text) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* a = menu->addAction(QString::fromUtf8(item.text));
+            QAction* a = groupOf.value(item.index, menu)->addAction(QString::fromUtf8(item.text));
             a->setObjectName(QString("%1(%2)").arg(def.objectName).arg(item.index));
             a->setProperty("command", QString::fromUtf8(item.command));
             a->setProperty("needsColumns", item.startsDisabled || def.startsDisabled);
