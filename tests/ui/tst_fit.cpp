@@ -5,9 +5,14 @@
 #include "WindowTour.h"
 #include "app/gui/Startup.h"
 
+#include <QAbstractAxis>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,7 +23,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
 
@@ -170,6 +178,46 @@ QStringList overlaps(QWidget* parent) {
     return out;
 }
 
+// Charts write every category under its bar, and each figure of the value
+// axis once.
+QStringList chartProblems(QWidget* window) {
+    QStringList problems;
+    for (QChartView* view : window->findChildren<QChartView*>()) {
+        QChart* chart = view->chart();
+        if (!view->isVisible() || chart->series().isEmpty())
+            continue;
+        const QRectF plot = chart->plotArea();
+        QStringList below, beside;
+        for (QGraphicsItem* item : view->scene()->items()) {
+            auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (!text || !text->isVisible())
+                continue;
+            const QRectF at = text->sceneBoundingRect();
+            if (at.top() >= plot.bottom() - 1)
+                below << text->toPlainText();
+            else if (at.right() <= plot.left() + 1 && at.height() < at.width() * 3)
+                beside << text->toPlainText();
+        }
+        for (QAbstractAxis* axis : chart->axes()) {
+            if (!axis->isVisible())
+                continue;
+            if (!axis->labelsVisible())
+                problems << QString("%1: un asse senza etichette").arg(where(view));
+            if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis);
+                categories && axis->alignment() == Qt::AlignBottom)
+                for (const QString& c : categories->categories())
+                    if (!below.contains(c))
+                        problems
+                            << QString("%1: l'etichetta \"%2\" non si vede").arg(where(view), c);
+        }
+        if (const qsizetype figures = beside.size(); beside.removeDuplicates() > 0)
+            problems << QString("%1: l'asse dei valori ripete le cifre (%2 etichette)")
+                            .arg(where(view))
+                            .arg(figures);
+    }
+    return problems;
+}
+
 // Everything in `window` (its frame in the main window, or a dialog) that a
 // player cannot read whole or cannot see.
 QStringList fitProblems(QWidget* window, const QRect& workArea) {
@@ -213,6 +261,7 @@ QStringList fitProblems(QWidget* window, const QRect& workArea) {
             problems << cut;
         problems << overlaps(w);
     }
+    problems << chartProblems(window);
     return problems;
 }
 
@@ -301,6 +350,27 @@ class FitTest : public QObject {
             problems = fitProblems(window, workArea());
             QWidget* shot = window->isWindow() ? window : &main;
             shot->grab().save(screenshots_ + "/" + s.window + ".png");
+            // Every page of the window's tabs, as a click on the tab shows it.
+            for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+                if (!tabs->isVisible())
+                    continue;
+                const int first = tabs->currentIndex();
+                for (int i = 0; i < tabs->count(); ++i) {
+                    if (i == first || !tabs->isTabEnabled(i))
+                        continue;
+                    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                                      tabs->tabBar()->tabRect(i).center());
+                    QApplication::processEvents();
+                    for (const QString& p : fitProblems(window, workArea()))
+                        problems << tabs->tabText(i).trimmed() + ": " + p;
+                    shot->grab().save(QString("%1/%2-%3-%4.png")
+                                          .arg(screenshots_, s.window, tabs->objectName())
+                                          .arg(i));
+                }
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                                  tabs->tabBar()->tabRect(first).center());
+            }
+            problems.removeDuplicates();
         });
         QVERIFY2(reached, qPrintable(QString("%1 non si apre da %2").arg(s.window, s.path)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
