@@ -148,16 +148,26 @@ QString textCut(QWidget* w) {
                 .arg(box->width());
         return {};
     }
-    if (auto* table = qobject_cast<QTableView*>(w)) {
-        // With no scroll bar to reach them, the last columns must be in sight.
-        const QHeaderView* header = table->horizontalHeader();
-        if (table->model() && table->model()->columnCount() > 0 &&
-            !table->horizontalScrollBar()->isVisible() &&
-            header->length() > table->viewport()->width() + 1)
-            return QString("%1: le colonne chiedono %2 pixel, la griglia ne mostra %3")
-                .arg(where(w))
-                .arg(header->length())
-                .arg(table->viewport()->width());
+    if (auto* table = qobject_cast<QTableView*>(w); table && table->model()) {
+        // With no scroll bar to reach them, the last columns and rows must be in sight.
+        const struct {
+            const QHeaderView* header;
+            const QScrollBar* bar;
+            int room;
+            const char* what;
+        } sides[] = {
+            {table->horizontalHeader(), table->horizontalScrollBar(), table->viewport()->width(),
+             "le colonne"},
+            {table->verticalHeader(), table->verticalScrollBar(), table->viewport()->height(),
+             "le righe"},
+        };
+        for (const auto& side : sides)
+            if (side.header->count() > 0 && !side.bar->isVisible() &&
+                side.header->length() > side.room + 1)
+                return QString("%1: %2 chiedono %3 pixel, la griglia ne mostra %4")
+                    .arg(where(w), side.what)
+                    .arg(side.header->length())
+                    .arg(side.room);
     }
     return {};
 }
