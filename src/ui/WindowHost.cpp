@@ -38,11 +38,16 @@ QMdiSubWindow* WindowHost::show(ChildWindow* window) {
     // in sight however the frame has shrunk since.
     if (const auto named = positions_.namedPlace(window->objectName().toStdString(),
                                                  view.width() * kTwips, view.height() * kTwips)) {
+        // The place is kept and the window gives up size to fit below and
+        // right of it; only a window that cannot shrink enough moves.
+        const QPoint at(named->left / kTwips, named->top / kTwips);
+        const QSize room(view.width() - at.x(), view.height() - at.y());
         sub->resize(QSize(named->width / kTwips, named->height / kTwips)
+                        .boundedTo(room)
                         .expandedTo(sub->minimumSizeHint())
                         .boundedTo(view));
-        sub->move(std::clamp(named->left / kTwips, 0, std::max(0, view.width() - sub->width())),
-                  std::clamp(named->top / kTwips, 0, std::max(0, view.height() - sub->height())));
+        sub->move(std::clamp(at.x(), 0, std::max(0, view.width() - sub->width())),
+                  std::clamp(at.y(), 0, std::max(0, view.height() - sub->height())));
         window->show();
         sub->show();
         area_->setActiveSubWindow(sub);
