@@ -38,6 +38,7 @@ namespace {
 
 // The screen this run of the program pretends to have, "WIDTHxHEIGHT".
 const char* kScreenVariable = "VARNELO_FIT_SCREEN";
+constexpr int kQuickPng = 80;
 
 QString where(const QWidget* w) {
     QString name =
@@ -358,8 +359,9 @@ class FitTest : public QObject {
         const bool reached = visitTourStop(&main, s, [&](QWidget* window) {
             QApplication::processEvents();
             problems = fitProblems(window, workArea());
-            QWidget* shot = window->isWindow() ? window : &main;
-            shot->grab().save(screenshots_ + "/" + s.window + ".png");
+            // The window in its frame; light compression keeps the tour quick.
+            QWidget* shot = window->isWindow() ? window : window->parentWidget();
+            shot->grab().save(screenshots_ + "/" + s.window + ".png", "PNG", kQuickPng);
             // Every page of the window's tabs, as a click on the tab shows it.
             for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
                 if (!tabs->isVisible())
@@ -375,7 +377,8 @@ class FitTest : public QObject {
                         problems << tabs->tabText(i).trimmed() + ": " + p;
                     shot->grab().save(QString("%1/%2-%3-%4.png")
                                           .arg(screenshots_, s.window, tabs->objectName())
-                                          .arg(i));
+                                          .arg(i),
+                                      "PNG", kQuickPng);
                 }
                 QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
                                   tabs->tabBar()->tabRect(first).center());
