@@ -342,6 +342,18 @@ class FitTest : public QObject {
                                     .arg(menu->title())
                                     .arg(menu->sizeHint().height())));
         }
+        // Each menu of the bar, opened, lies on the screen.
+        for (QAction* title : main().menuBar()->actions()) {
+            QMenu* menu = title->menu();
+            if (!menu || !title->isVisible() || !menu->isEnabled())
+                continue;
+            main().menuBar()->setActiveAction(title);
+            QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+            QVERIFY2(workArea().contains(menu->geometry()), qPrintable(menu->title()));
+            menu->grab().save(screenshots_ + "/menu-" + menu->objectName() + ".png", "PNG",
+                              kQuickPng);
+            menu->close();
+        }
     }
 
     void everyWindowFits_data() {
