@@ -327,6 +327,8 @@ void ColAndOr::startSession() {
             set().orRequirement.test(static_cast<std::size_t>(n)));
     for (int k = 0; k < kAndOrQuadri; ++k)
         fillQuadroRow(k);
+    // A scroll bar on a low screen takes no room from the columns.
+    fitColumnsInSight(quadri_);
     filling_ = false;
     showQuadro(current_);
 }
