@@ -7,8 +7,10 @@
 #include "UiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,7 +24,8 @@
 struct TourStop {
     // Steps separated by '/': the first is a menu item ("Menu(index)") or a
     // toolbar key ("Bar:Key"); each further step clicks the button of that
-    // objectName in the window the previous step showed.
+    // objectName in the window the previous step showed, or picks an item
+    // from a drop-down list ("List=item").
     const char* path;
     // The window that shows: its objectName, which is its class as the
     // program names it.
@@ -59,6 +62,8 @@ inline const std::vector<TourStop>& windowTour() {
         {"CondProgramma(22)", "CondizCifrePerCasella"},
         {"CondProgramma(23)", "CondResti"},
         {"CondProgramma(24)", "ColAndOr"},
+        {"CondProgramma(24)/Combo1=Vincenti", "ColAndOrUscite"},
+        {"CondProgramma(24)/Combo1=Sistemi", "ColAndOrUsciteSist"},
         {"CondProgramma(27)", "SequeleDue"},
         {"CondProgramma(28)", "CondizioneDue"},
         {"CondProgramma(30)", "CondDecUnita"},
@@ -87,6 +92,7 @@ inline const std::vector<TourStop>& windowTour() {
         {"ColonneSistema(6)", "Confrontiamo"},
         {"Bar:Torta", "Tortaa"},
         {"MenuColVincenti(0)", "Ridotti"},
+        {"MenuColVincenti(0)/CommApri", "GestioneRidotto"},
         {"MenuColVincenti(2)", "Quote"},
         {"MenuColVincenti(7)", "UnisciColonne"},
         {"MenuColVincenti(8)", "ConfrontaColonne"},
@@ -107,6 +113,7 @@ inline const std::vector<TourStop>& windowTour() {
         {"StatistTutte(14)", "StatRitardatari"},
         {"MenuStampa(0)", "ImpostaStampante"},
         {"MenuStampa(2)", "ImpostaStampa"},
+        {"MenuStampa(2)/Cedolina", "InposCedolina"},
         {"MenuStampa(3)", "StampaTab"},
         {"MenuStampa(4)", "ImpostaStampaTabulato"},
         {"MenuStampa(7)", "Montepremi"},
@@ -165,6 +172,20 @@ inline bool takeTourStep(QMainWindow* main, QWidget* shown, const QString& step)
     if (!shown) {
         QAction* item = main->findChild<QAction*>(step);
         return item && chooseMenuItem(main, item);
+    }
+    if (const qsizetype equals = step.indexOf('='); equals > 0) {
+        auto* list = shown->findChild<QComboBox*>(step.left(equals));
+        const int item = list ? list->findText(step.mid(equals + 1)) : -1;
+        if (item < 0 || !list->isVisible() || !list->isEnabled())
+            return false;
+        QTest::mouseClick(list, Qt::LeftButton);
+        QAbstractItemView* items = list->view();
+        if (!QTest::qWaitFor([items] { return items->isVisible(); }, 2000))
+            return false;
+        // Chosen with the arrows and Enter: the list may open partly off the screen's edge.
+        items->setCurrentIndex(items->model()->index(item, list->modelColumn()));
+        QTest::keyClick(items, Qt::Key_Return);
+        return true;
     }
     auto* button = shown->findChild<QAbstractButton*>(step);
     if (!button || !button->isVisible() || !button->isEnabled())
