@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -296,6 +297,19 @@ class FitTest : public QObject {
         program_ = startProgram(options, status);
         return program_ && status == 0;
     }
+    // A drag with the left button held from `from` by `by`.
+    static void drag(QWidget* w, QPoint from, QPoint by) {
+        const auto send = [w](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                              Qt::MouseButtons held) {
+            QMouseEvent event(type, at, w->mapToGlobal(at), button, held, {});
+            QApplication::sendEvent(w, &event);
+        };
+        // The pointer comes over the spot first: the frame learns there what a press will do.
+        send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, from + by, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
+    }
     void quit() {
         QTRY_VERIFY_WITH_TIMEOUT(!main().isBusy(), 30000);
         program_->state->modified = false;
@@ -404,22 +418,28 @@ class FitTest : public QObject {
     // The frame and a window moved and resized by the player open the same
     // way at the next start; a frame left maximised opens maximised.
     void placesAreKeptFromOneStartToTheNext() {
-        const Varnelo* tour = &main();
         quit();
         QVERIFY(start("posti"));
-        QVERIFY(&main() != tour);
         QVERIFY(main().isMaximized());
-        QVERIFY(visitTourStop(&main(), {"MenuStampa(7)", "Montepremi"}, [](QWidget*) {}));
-        QWidget* sheet = shownWindow(&main(), "Montepremi");
-        auto* frame = qobject_cast<QMdiSubWindow*>(sheet->parentWidget());
-        const QRect left(QPoint(97, 61), frame->size() + QSize(23, 17));
-        frame->setGeometry(left);
         main().showNormal();
         const QRect placeOfMain(workArea().topLeft() + QPoint(40, 30), QSize(1000, 700));
         main().setGeometry(placeOfMain);
         QTRY_COMPARE(main().geometry().size(), placeOfMain.size());
         const QPoint mainAt = main().pos();
-        quit();
+        QVERIFY(visitTourStop(&main(), {"MenuStampa(7)", "Montepremi"}, [](QWidget*) {}));
+        QWidget* sheet = shownWindow(&main(), "Montepremi");
+        auto* frame = qobject_cast<QMdiSubWindow*>(sheet->parentWidget());
+        // Dragged by its title, then by its lower right corner.
+        const QRect before = frame->geometry();
+        drag(frame, QPoint(frame->width() / 2, 8), QPoint(-31, 47));
+        drag(frame, QPoint(frame->width() - 2, frame->height() - 2), QPoint(23, 17));
+        const QRect left = frame->geometry();
+        QCOMPARE(left, QRect(before.topLeft() + QPoint(-31, 47), before.size() + QSize(23, 17)));
+        // "Esci" writes the places.
+        program_->state->modified = false;
+        QVERIFY(chooseMenuItem(&main(), main().findChild<QAction*>("MenuFile(11)")));
+        QTRY_VERIFY(!main().isVisible());
+        program_.reset();
 
         QVERIFY(start("posti"));
         QVERIFY(!main().isMaximized());
