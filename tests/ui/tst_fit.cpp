@@ -1,5 +1,5 @@
-// Every window, opened as a player opens it on a 1280x800 and a 1600x1000
-// screen, shows its texts whole and lies inside what can be seen.
+// Every window, opened as a player opens it on a 1200x800, a 1280x800 and a
+// 1600x1000 screen, shows its texts whole and lies inside what can be seen.
 
 #include "UiTestSupport.h"
 #include "WindowTour.h"
@@ -463,7 +463,8 @@ int main(int argc, char** argv) {
     if (screen.isEmpty()) {
         QCoreApplication runner(argc, argv);
         int failed = 0;
-        for (const char* size : {"1280x800", "1600x1000"}) {
+        // 1200x800 too: the narrowest screen a player reported a window too tall for.
+        for (const char* size : {"1200x800", "1280x800", "1600x1000"}) {
             QProcess run;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(kScreenVariable, size);

@@ -161,7 +161,9 @@ QWidget* ColAndOr::makeColumnFrame() {
     columns_->setSortingEnabled(false);
     columns_->setSelectionMode(QAbstractItemView::SingleSelection);
     columns_->horizontalHeader()->setStretchLastSection(true);
-    columns_->setMinimumWidth(300);
+    // Room for a column's numbers and points, and no more: the presences
+    // beside it must stay whole on a 1200-pixel screen.
+    columns_->setMinimumWidth(240);
     connect(columns_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { fillPresences(); });
 
