@@ -30,10 +30,10 @@ struct Fixture {
                             all.push_back(c);
         const std::vector<Column> shuffled = shuffleColumns(all, 16);
         const ProgramFolder f(root);
-        saveColumnSystem(f, "tutte", all);
-        saveColumnSystem(f, "mescolate", shuffled);
-        saveColumnSystem(f, "primo", {shuffled.begin(), shuffled.begin() + 20000});
-        saveColumnSystem(f, "secondo", {shuffled.end() - 20000, shuffled.end()});
+        saveColumnSystem(f, "tutte", all, {});
+        saveColumnSystem(f, "mescolate", shuffled, {});
+        saveColumnSystem(f, "primo", {shuffled.begin(), shuffled.begin() + 20000}, {});
+        saveColumnSystem(f, "secondo", {shuffled.end() - 20000, shuffled.end()}, {});
     }
     ~Fixture() {
         std::error_code ec;

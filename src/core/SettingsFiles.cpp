@@ -36,6 +36,8 @@ void writeTexts(const ProgramFolder& folder, const char* name,
 }
 
 constexpr std::size_t kProgramSettingsLines = 13;
+// Far more than the program has windows.
+constexpr std::size_t kMostNamedPlaces = 400;
 
 } // namespace
 
@@ -63,6 +65,51 @@ void WindowPositions::remember(int leftIndex, int left, int top, int screenWidth
         set(leftIndex, left);
         set(leftIndex + 1, top);
     }
+}
+
+std::optional<WindowPlace> WindowPositions::namedPlace(const std::string& name, int screenWidth,
+                                                       int screenHeight) const {
+    const auto it = named_.find(name);
+    if (it == named_.end() || it->second.left >= screenWidth - kRightMargin ||
+        it->second.top >= screenHeight - kBottomMargin)
+        return std::nullopt;
+    return it->second;
+}
+
+void WindowPositions::rememberNamed(const std::string& name, const WindowPlace& place,
+                                    int screenWidth, int screenHeight) {
+    if (place.width <= 0 || place.height <= 0 || name.empty() ||
+        name.find_first_of(";\r\n") != std::string::npos)
+        return;
+    if (screenWidth - place.left > kRightMargin && screenHeight - place.top > kBottomMargin)
+        named_[name] =
+            WindowPlace{std::max(0, place.left), std::max(0, place.top), place.width, place.height};
+}
+
+bool WindowPositions::readNamedLine(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t at; (at = line.find(';', from)) != std::string::npos; from = at + 1)
+        fields.push_back(line.substr(from, at - from));
+    fields.push_back(line.substr(from));
+    if (fields.size() != 5 || fields[0].empty())
+        return false;
+    std::array<int, 4> values{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string& f = fields[i + 1];
+        if (f.empty() || f.size() > 9 || f.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        values[i] = std::stoi(f);
+    }
+    if (values[2] == 0 || values[3] == 0)
+        return false;
+    named_[fields[0]] = WindowPlace{values[0], values[1], values[2], values[3]};
+    return true;
+}
+
+std::string WindowPositions::namedLine(const std::string& name, const WindowPlace& place) {
+    return name + ";" + std::to_string(place.left) + ";" + std::to_string(place.top) + ";" +
+           std::to_string(place.width) + ";" + std::to_string(place.height);
 }
 
 ProgramSettings loadProgramSettings(const ProgramFolder& folder, std::vector<Notice>& notices) {
@@ -115,12 +162,16 @@ std::vector<Notice> loadSettingsFiles(const ProgramFolder& folder, SettingsFiles
     std::vector<Notice> notices;
     SettingsFiles s;
     {
-        const SettingsLines in(folder.path("enal/quadri.csv"), WindowPositions::kEntries);
+        const SettingsLines in(folder.path("enal/quadri.csv"),
+                               WindowPositions::kEntries + kMostNamedPlaces);
         if (!in.error().empty())
             notices.push_back(readNotice(in.error()));
         for (int i = 1; i <= WindowPositions::kEntries; ++i)
             s.windows.set(
                 i, static_cast<int>(in.clamped(static_cast<std::size_t>(i - 1), 0, 0, 1000000000)));
+        // A line that is not a place is passed over.
+        for (std::size_t i = WindowPositions::kEntries; i < in.size(); ++i)
+            s.windows.readNamedLine(in.text(i, {}));
     }
     readTexts(folder, "enal/stampante.csv", s.print.printer, notices);
     readTexts(folder, "enal/couscit2.txt", s.print.couponOutput, notices);
@@ -135,6 +186,8 @@ std::vector<Notice> saveSettingsFiles(const ProgramFolder& folder, const Setting
     std::vector<std::string> lines;
     for (int i = 1; i <= WindowPositions::kEntries; ++i)
         lines.push_back(std::to_string(s.windows.value(i)));
+    for (const auto& [name, place] : s.windows.namedPlaces())
+        lines.push_back(WindowPositions::namedLine(name, place));
     std::string error;
     if (!writeSettingsLines(folder.path("enal/quadri.csv"), lines, error))
         notices.push_back(writeNotice(error));

@@ -5,6 +5,7 @@
 #include "core/SystemOptions.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,7 +13,18 @@
 
 namespace varnelo {
 
-// enal/quadri.csv: 120 window positions in twips, a (left, top) pair per window.
+// The place and size of one window, in twips.
+struct WindowPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// enal/quadri.csv: 120 window positions in twips, a (left, top) pair per
+// window; after them, one line "name;left;top;width;height" per window whose
+// place and size are kept by name (every window, and the main window).
 class WindowPositions {
   public:
     static constexpr int kEntries = 120;
@@ -33,10 +45,25 @@ class WindowPositions {
     // screen; otherwise the old values stay.
     void remember(int leftIndex, int left, int top, int screenWidth, int screenHeight);
 
+    // The place kept under `name`, when it lies well inside the screen by
+    // the rules of the pairs above.
+    std::optional<WindowPlace> namedPlace(const std::string& name, int screenWidth,
+                                          int screenHeight) const;
+    // Keeps the place of a closing window, by the rules of `remember`; a
+    // place with no size is not kept.
+    void rememberNamed(const std::string& name, const WindowPlace& place, int screenWidth,
+                       int screenHeight);
+    void forgetNamed(const std::string& name) { named_.erase(name); }
+    const std::map<std::string, WindowPlace>& namedPlaces() const { return named_; }
+    // Reads a "name;left;top;width;height" line; false (and nothing kept) when it is not one.
+    bool readNamedLine(const std::string& line);
+    static std::string namedLine(const std::string& name, const WindowPlace& place);
+
     bool operator==(const WindowPositions&) const = default;
 
   private:
     std::array<int, kEntries + 1> entries_{};
+    std::map<std::string, WindowPlace> named_;
 };
 
 // The printing values kept at shutdown; their meaning belongs to printing.

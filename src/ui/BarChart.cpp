@@ -17,7 +17,9 @@ namespace varnelo {
 namespace {
 
 const char* kLabelsWidth = "labelsWidth";
-const char* kValuesWidth = "valuesWidth"; // the bar values side by side, 0 when not shown
+const char* kValuesWidth = "valuesWidth";   // the bar values side by side, 0 when not shown
+const char* kLabelsPoints = "labelsPoints"; // the categories' font size where there is room
+constexpr double kSmallestPoints = 5;
 
 // Labels that would not fit side by side turn, so that none covers its
 // neighbour, and stay whole; the choice follows the chart's width. The
@@ -25,8 +27,22 @@ const char* kValuesWidth = "valuesWidth"; // the bar values side by side, 0 when
 void turnLabels(QChartView* view) {
     const int room = view->width() - 90;
     const int wanted = view->property(kLabelsWidth).toInt();
-    for (QAbstractAxis* axis : view->chart()->axes(Qt::Horizontal))
-        axis->setLabelsAngle(wanted > room ? -90 : 0);
+    for (QAbstractAxis* axis : view->chart()->axes(Qt::Horizontal)) {
+        const bool turned = wanted > room;
+        axis->setLabelsAngle(turned ? -90 : 0);
+        // Qt Charts hides the first and the last label when a turned label
+        // is wider than its category: the labels get smaller instead.
+        auto* categories = qobject_cast<QBarCategoryAxis*>(axis);
+        if (!categories || categories->count() == 0)
+            continue;
+        QFont font = categories->labelsFont();
+        font.setPointSizeF(view->property(kLabelsPoints).toDouble());
+        // A turned label takes its line's height and a little more.
+        const double slot = static_cast<double>(room) / categories->count() - 4;
+        while (turned && font.pointSizeF() > kSmallestPoints && QFontMetrics(font).height() > slot)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        categories->setLabelsFont(font);
+    }
     const int values = view->property(kValuesWidth).toInt();
     for (QAbstractSeries* s : view->chart()->series())
         if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
@@ -81,6 +97,7 @@ void attachAxes(QChartView* view, QAbstractBarSeries* series, const QStringList&
     for (const QString& c : categories)
         wanted += metrics.horizontalAdvance(c) + 8;
     view->setProperty(kLabelsWidth, wanted);
+    view->setProperty(kLabelsPoints, small.pointSizeF());
     view->setProperty(kValuesWidth, 0);
     x->setTruncateLabels(false);
     chart->addAxis(x, Qt::AlignBottom);
@@ -90,6 +107,9 @@ void attachAxes(QChartView* view, QAbstractBarSeries* series, const QStringList&
     y->setRange(0, ceiling > 0 ? ceiling : std::max(1.0, top));
     if (ceiling <= 0)
         y->applyNiceNumbers();
+    // Whole figures: a low axis ticks once per unit, never "0 0 1 1".
+    if (const double span = y->max() - y->min(); span < y->tickCount() - 1)
+        y->setTickCount(static_cast<int>(span) + 1);
     y->setLabelFormat("%.0f");
     y->setTitleText(valueTitle);
     y->setLabelsFont(small);

@@ -5,14 +5,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace varnelo {
-
-namespace {
-// Window places are kept in twips, 15 to a pixel at 96 dpi.
-constexpr int kTwips = 15;
-} // namespace
 
 QMdiSubWindow* WindowHost::show(ChildWindow* window) {
     if (!window)
@@ -37,6 +33,25 @@ QMdiSubWindow* WindowHost::show(ChildWindow* window) {
         const int h = positions_.value(slots.size + 1) / kTwips;
         if (w > 0 && h > 0)
             sub->resize(QSize(w, h).expandedTo(sub->minimumSizeHint()).boundedTo(view));
+    }
+    // Where the player left the window, and at the size he gave it, wholly
+    // in sight however the frame has shrunk since.
+    if (const auto named = positions_.namedPlace(window->objectName().toStdString(),
+                                                 view.width() * kTwips, view.height() * kTwips)) {
+        // The place is kept and the window gives up size to fit below and
+        // right of it; only a window that cannot shrink enough moves.
+        const QPoint at(named->left / kTwips, named->top / kTwips);
+        const QSize room(view.width() - at.x(), view.height() - at.y());
+        sub->resize(QSize(named->width / kTwips, named->height / kTwips)
+                        .boundedTo(room)
+                        .expandedTo(sub->minimumSizeHint())
+                        .boundedTo(view));
+        sub->move(std::clamp(at.x(), 0, std::max(0, view.width() - sub->width())),
+                  std::clamp(at.y(), 0, std::max(0, view.height() - sub->height())));
+        window->show();
+        sub->show();
+        area_->setActiveSubWindow(sub);
+        return sub;
     }
     // A pair of zeros is a place never stored: a window still unmoved.
     const bool kept = slots.position > 0 && (positions_.value(slots.position) > 0 ||
@@ -105,6 +120,10 @@ void WindowHost::rememberPlaces() {
             positions_.set(slots.size, sub->width() * kTwips);
             positions_.set(slots.size + 1, sub->height() * kTwips);
         }
+        positions_.rememberNamed(
+            window->objectName().toStdString(),
+            {sub->x() * kTwips, sub->y() * kTwips, sub->width() * kTwips, sub->height() * kTwips},
+            view.width() * kTwips, view.height() * kTwips);
     }
 }
 

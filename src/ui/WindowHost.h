@@ -22,6 +22,9 @@ class WindowPositions;
 // kept in the window positions when the program ends.
 class WindowHost {
   public:
+    // Window places are kept in twips, 15 to a pixel at 96 dpi.
+    static constexpr int kTwips = 15;
+
     WindowHost(QMdiArea* area, WindowPositions& positions) : area_(area), positions_(positions) {}
 
     // The single window of class T, made with (shell, args...) on first use.

@@ -101,3 +101,64 @@ TEST(SettingsFiles, ProgramSettingsValuesOutOfRange) {
     EXPECT_EQ(q.contestNumber, 1);
     EXPECT_TRUE(notices.empty());
 }
+
+// Places kept by name follow the 120 numbers: they read back whole, the
+// numbers stay where older readers expect them, and a bad line is passed over.
+TEST(SettingsFiles, PlacesKeptByNameFollowTheTable) {
+    TestFolder t;
+    SettingsFiles s;
+    s.windows.set(1, 450);
+    const int screenW = 19200, screenH = 12000;
+    s.windows.rememberNamed("Varnelo", {600, 450, 15000, 10500}, screenW, screenH);
+    s.windows.rememberNamed("Tortaa", {3000, 1500, 9000, 6000}, screenW, screenH);
+    EXPECT_TRUE(saveSettingsFiles(t.folder(), s).empty());
+    const auto lines = fileLines(t / "enal/quadri.csv");
+    ASSERT_EQ(lines.size(), 122u);
+    EXPECT_EQ(lines[0], "450");
+    EXPECT_EQ(lines[120], "Tortaa;3000;1500;9000;6000");
+    SettingsFiles back;
+    EXPECT_TRUE(loadSettingsFiles(t.folder(), back).empty());
+    EXPECT_EQ(back.windows, s.windows);
+
+    std::string table;
+    for (int i = 0; i < 120; ++i)
+        table += "0\r\n";
+    writeFile(t / "enal/quadri.csv", table + "Tortaa;1;2;3\r\n"       // a field short
+                                             "Quote;-5;0;100;100\r\n" // a negative place
+                                             "Spoglio;0;0;0;100\r\n"  // no width
+                                             ";1;1;100;100\r\n"       // no name
+                                             "Montepremi;15;30;4500;3000\r\n");
+    EXPECT_TRUE(loadSettingsFiles(t.folder(), back).empty());
+    EXPECT_EQ(back.windows.namedPlaces().size(), 1u);
+    EXPECT_EQ(back.windows.namedPlace("Montepremi", screenW, screenH),
+              (WindowPlace{15, 30, 4500, 3000}));
+}
+
+// A window left within the margins of the right or bottom edge keeps the
+// place it had; a stored place beyond them is not used.
+TEST(SettingsFiles, APlaceByNameNearTheScreenEdgeIsNotKept) {
+    WindowPositions w;
+    const int screenW = 19200, screenH = 12000;
+    const struct {
+        WindowPlace left;
+        bool kept;
+    } cases[] = {
+        {{3000, 2000, 6000, 4500}, true},
+        {{screenW - 1400, 2000, 6000, 4500}, false},
+        {{3000, screenH - 1900, 6000, 4500}, false},
+        {{screenW - 1600, screenH - 2100, 6000, 4500}, true},
+        {{3000, 2000, 0, 4500}, false},
+    };
+    for (const auto& c : cases) {
+        const WindowPlace before{15, 15, 1500, 1500};
+        w.rememberNamed("ColAndOr", before, screenW, screenH);
+        w.rememberNamed("ColAndOr", c.left, screenW, screenH);
+        EXPECT_EQ(w.namedPlace("ColAndOr", screenW, screenH), c.kept ? c.left : before)
+            << c.left.left << "," << c.left.top;
+    }
+    w.rememberNamed("Ricerca", {3000, 2000, 6000, 4500}, screenW, screenH);
+    // On a smaller screen the place now lies too far right.
+    EXPECT_EQ(w.namedPlace("Ricerca", 4000, 3000), std::nullopt);
+    w.forgetNamed("Ricerca");
+    EXPECT_EQ(w.namedPlace("Ricerca", screenW, screenH), std::nullopt);
+}

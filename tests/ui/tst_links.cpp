@@ -62,10 +62,11 @@ class LinksTest : public QObject {
     ProgramState* state_ = nullptr;
     Varnelo* main_ = nullptr;
 
-    // The way a player gets there: the "&Condizioni" menu item of this text.
+    // The way a player gets there: the "&Condizioni" menu item of this text,
+    // in the menu or one of its submenus.
     QWidget* openFromMenu(const QString& text, const QString& window) {
         auto* menu = main_->findChild<QMenu*>("CondProgramma");
-        const QList<QAction*> items = menu->actions();
+        const QList<QAction*> items = menu->findChildren<QAction*>();
         auto item =
             std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == text; });
         if (item == items.end() || !(*item)->isEnabled())

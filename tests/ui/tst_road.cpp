@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -132,7 +133,14 @@ class RoadTest : public QObject {
         program_ = startProgram(options, status);
         QVERIFY(program_);
         menuItem("Condizioni", "Condizioni")->trigger();
-        QCOMPARE(visible<QWidget>("CondizioniInGioco")->parentWidget()->pos(), QPoint(37, 23));
+        // Where it would stick out of the area it rises as far as it must.
+        auto* reopened =
+            qobject_cast<QMdiSubWindow*>(visible<QWidget>("CondizioniInGioco")->parentWidget());
+        QCOMPARE(reopened->x(), 37);
+        QVERIFY(reopened->y() <= 23);
+        QVERIFY(reopened->mdiArea()->viewport()->rect().contains(reopened->geometry()));
+        QCOMPARE(reopened->y(),
+                 std::min(23, reopened->mdiArea()->viewport()->height() - reopened->height()));
     }
 
     void forecastCanAlwaysBeReachedFromTheMenu() {

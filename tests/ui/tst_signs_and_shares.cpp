@@ -7,8 +7,6 @@
 #include "system/SystemStorage.h"
 
 #include <QAction>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -16,7 +14,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -170,8 +169,8 @@ class SignsAndSharesTest : public QObject {
         QVERIFY(item->isEnabled());
     }
 
-    // A conditioned system spreads unevenly: every count, the bars and the
-    // even line agree with the columns counted by hand.
+    // A conditioned system spreads unevenly: every count and every slice of
+    // the pie agree with the columns counted by hand.
     void eachNumberCountedFromTheToolbarKey() {
         const std::vector<int> numbers = {3, 7, 12, 18, 25, 31, 38, 44, 49};
         develop({.numbers = numbers, .sumFrom = 90, .sumTo = 130});
@@ -187,17 +186,17 @@ class SignsAndSharesTest : public QObject {
         }
         QVERIFY(least < most); // the conditions made it uneven
 
+        // A pie: a slice per number, as large as its presences.
         QChart* chart = chartOf(w);
-        auto* bars = qobject_cast<QBarSeries*>(chart->series().at(0));
-        QVERIFY(bars && bars->isLabelsVisible());
-        QBarSet* set = bars->barSets().at(0);
-        QCOMPARE(set->count(), static_cast<int>(numbers.size()));
-        for (int i = 0; i < set->count(); ++i)
-            QCOMPARE(static_cast<qint64>(set->at(i)), shown[static_cast<std::size_t>(i)].second);
-        auto* even = qobject_cast<QLineSeries*>(chart->series().at(1));
-        QVERIFY(even);
-        const double columns = state_->columns.systemTotal;
-        QCOMPARE(even->at(0).y(), columns * 5 / static_cast<double>(numbers.size()));
+        auto* pie = qobject_cast<QPieSeries*>(chart->series().at(0));
+        QVERIFY(pie);
+        QCOMPARE(pie->count(), static_cast<int>(numbers.size()));
+        for (int i = 0; i < pie->count(); ++i) {
+            const auto& [number, count] = shown[static_cast<std::size_t>(i)];
+            QCOMPARE(pie->slices().at(i)->label(), QString::number(number));
+            QCOMPARE(static_cast<qint64>(pie->slices().at(i)->value()), count);
+            QVERIFY(pie->slices().at(i)->isLabelVisible());
+        }
 
         const QString summary = w->findChild<QLabel*>("LabRiepilogo")->text();
         QVERIFY2(

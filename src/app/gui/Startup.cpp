@@ -98,7 +98,7 @@ std::optional<RunningProgram> startProgram(const StartupOptions& options, int& s
     QApplication::processEvents();
     const std::vector<Notice> notices = loadStartupFiles(*program.state);
     program.window = std::make_unique<Varnelo>(*program.state);
-    program.window->show();
+    program.window->showInPlace();
     about.reset();
     picture.reset();
     // The player starts at the number-entry window.

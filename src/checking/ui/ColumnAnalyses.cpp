@@ -10,6 +10,7 @@
 #include "system/ProgramState.h"
 #include "ui/Avviso.h"
 #include "ui/BarChart.h"
+#include "ui/PieChart.h"
 #include "ui/Shell.h"
 #include "ui/TableModel.h"
 #include "ui/Text.h"
@@ -18,7 +19,6 @@
 #include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPieSeries>
 #include <QPieSlice>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -48,10 +48,7 @@ ColumnAnalyses::ColumnAnalyses(Shell& shell, const ColumnStore& columns, QWidget
     addTab(makeProbabilityPage(), " Probabilita ");
     levelsChart_ = makeBarChart("GraficoVincite", this);
     addTab(levelsChart_, " Grafico vincite ");
-    pie_ = new QChartView(new QChart, this);
-    pie_->setObjectName("GraficoTorta");
-    pie_->setRenderHint(QPainter::Antialiasing);
-    pie_->chart()->legend()->hide();
+    pie_ = makePieChart("GraficoTorta", this);
     pie_->chart()->setTitle("Distribuzione dei segni:");
     addTab(pie_, " Torta ");
     addTab(makeCheckPage(), " Spoglio ");
@@ -157,27 +154,15 @@ void ColumnAnalyses::showProbabilities() {
 }
 
 void ColumnAnalyses::pie() {
-    QChart* chart = pie_->chart();
-    chart->removeAllSeries();
     const NumberCounts counts = countNumbers(columns_, {});
-    auto* series = new QPieSeries;
-    int inPlay = 0;
+    QList<PieSlice> slices;
     for (int n = 1; n <= kMaxNumber; ++n)
-        inPlay += counts.count[static_cast<std::size_t>(n)] > 0;
-    int at = 0;
-    for (int n = 1; n <= kMaxNumber; ++n) {
-        const std::int64_t c = counts.count[static_cast<std::size_t>(n)];
-        if (c == 0)
-            continue;
-        QPieSlice* slice = series->append(QString::number(n), static_cast<double>(c));
-        slice->setColor(QColor::fromHsv(at++ * 360 / std::max(1, inPlay), 120, 235));
-        slice->setBorderColor(Qt::white);
-        slice->setLabelVisible(true);
-    }
-    series->setPieSize(0.72);
-    chart->addSeries(series);
-    chart->setTitle("Distribuzione dei segni:   " + countText(counts.columns) + " colonne, " +
-                    countText(inPlay) + " numeri");
+        if (const std::int64_t c = counts.count[static_cast<std::size_t>(n)]; c > 0)
+            slices << PieSlice{QString::number(n), static_cast<double>(c)};
+    setPieSlices(pie_,
+                 "Distribuzione dei segni:   " + countText(counts.columns) + " colonne, " +
+                     countText(slices.size()) + " numeri",
+                 slices);
     setCurrentIndex(PiePage);
 }
 

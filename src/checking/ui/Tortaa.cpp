@@ -3,9 +3,9 @@
 #include "checking/NumberCounts.h"
 #include "system/ProgramState.h"
 #include "ui/Avviso.h"
-#include "ui/BarChart.h"
 #include "ui/DialogParts.h"
 #include "ui/NumberSpreadRows.h"
+#include "ui/PieChart.h"
 #include "ui/Shell.h"
 #include "ui/TableModel.h"
 #include "ui/Text.h"
@@ -14,7 +14,6 @@
 #include <QChartView>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
@@ -26,21 +25,6 @@
 namespace varnelo {
 
 namespace {
-
-const QColor kEvenColour(0xc0, 0x30, 0x30);
-
-// The even spread as a level line across all the bars.
-void drawEvenLine(QChartView* view, int bars, double even) {
-    QChart* chart = view->chart();
-    auto* line = new QLineSeries;
-    line->setName("Distribuzione uniforme");
-    line->setPen(QPen(kEvenColour, 2, Qt::DashLine));
-    line->append(-0.5, even);
-    line->append(bars - 0.5, even);
-    chart->addSeries(line);
-    for (QAbstractAxis* axis : chart->axes())
-        line->attachAxis(axis);
-}
 
 // The numbers of the table that share the count `count`.
 QString numbersWith(const NumberSpread& spread, std::int64_t count) {
@@ -83,11 +67,11 @@ Tortaa::Tortaa(Shell& shell) : ChildWindow(shell, "Tortaa") {
     table_->setToolTip("Clic su un'intestazione per ordinare");
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    chart_ = makeBarChart("GraficoSegni", this);
-    chart_->setMinimumSize(460, 320);
-    auto* legend = new QLabel("La linea rossa tratteggiata segna le presenze che ogni numero "
-                              "avrebbe se tutti i numeri in gioco comparissero lo stesso numero "
-                              "di volte; lo scarto è la distanza da quella linea.",
+    chart_ = makePieChart("GraficoSegni", this);
+    chart_->setMinimumSize(400, 320);
+    auto* legend = new QLabel("Ogni fetta è la quota di un numero sulle presenze di tutti i "
+                              "numeri in gioco; con una distribuzione uniforme le fette "
+                              "sarebbero uguali.",
                               this);
     legend->setWordWrap(true);
     auto* chartSide = new QWidget(this);
@@ -134,23 +118,17 @@ void Tortaa::recount() {
     const ProgramState& s = state();
     const NumberCounts counts = countNumbers(s.columns, s.folder.path("qor/qor.qor"));
     const NumberSpread spread = spreadOf(counts, s.selection.chosenNumbers());
-    QStringList numbers;
-    QList<double> values;
-    for (const NumberShare& n : spread.numbers) {
-        numbers << QString::number(n.number);
-        values << static_cast<double>(n.count);
-    }
     model_->setRows(numberSpreadRows(spread));
     // Every column of the table in sight; the chart takes the rest.
     fitColumnsInSight(table_);
     summary_->setText(summaryText(spread));
 
-    setBars(chart_,
-            QString("Presenze di ogni numero nelle %1 colonne").arg(countText(spread.columns)),
-            numbers, values, "Presenze");
-    showBarValues(chart_);
-    if (!values.isEmpty())
-        drawEvenLine(chart_, static_cast<int>(values.size()), spread.even);
+    QList<PieSlice> slices;
+    for (const NumberShare& n : spread.numbers)
+        slices << PieSlice{QString::number(n.number), static_cast<double>(n.count)};
+    setPieSlices(chart_,
+                 QString("Presenze di ogni numero nelle %1 colonne").arg(countText(spread.columns)),
+                 slices);
 
     if (counts.notice)
         QTimer::singleShot(0, this, [this, n = *counts.notice] { Avviso::ask(n, this); });

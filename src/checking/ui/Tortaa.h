@@ -11,7 +11,7 @@ namespace varnelo {
 class TableModel;
 
 // "Distribuzione segni": how often each number of the system appears in its
-// columns, as a table a player can sort and as bars against the even spread.
+// columns, as a table a player can sort and as a pie of their shares.
 class Tortaa : public ChildWindow {
     Q_OBJECT
   public:

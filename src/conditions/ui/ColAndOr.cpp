@@ -115,12 +115,13 @@ QWidget* ColAndOr::makeQuadroList() {
     quadri_->setObjectName("MSFlQuadri");
     quadri_->setHorizontalHeaderLabels({"Quadro", "Logica", "Attivo", "Colonne"});
     quadri_->verticalHeader()->hide();
-    quadri_->verticalHeader()->setDefaultSectionSize(20);
+    quadri_->verticalHeader()->setDefaultSectionSize(18);
     quadri_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     quadri_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     quadri_->setSelectionBehavior(QAbstractItemView::SelectRows);
     quadri_->setSelectionMode(QAbstractItemView::SingleSelection);
-    quadri_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // All twenty in sight where the screen is tall enough; a low one scrolls.
+    quadri_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     quadri_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     quadri_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     connect(quadri_, &QTableWidget::currentCellChanged, this, [this](int row) {
@@ -160,7 +161,9 @@ QWidget* ColAndOr::makeColumnFrame() {
     columns_->setSortingEnabled(false);
     columns_->setSelectionMode(QAbstractItemView::SingleSelection);
     columns_->horizontalHeader()->setStretchLastSection(true);
-    columns_->setMinimumWidth(300);
+    // Room for a column's numbers and points, and no more: the presences
+    // beside it must stay whole on a 1200-pixel screen.
+    columns_->setMinimumWidth(240);
     connect(columns_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { fillPresences(); });
 
@@ -173,6 +176,15 @@ QWidget* ColAndOr::makeColumnFrame() {
     presences_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     presences_->setSelectionMode(QAbstractItemView::NoSelection);
     presences_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Both columns whole: a scroll bar here would hide the last row.
+    presences_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QFontMetrics metrics(presences_->font());
+    const int pointsWidth = metrics.horizontalAdvance("5 punti") + 16;
+    const int stateWidth = metrics.horizontalAdvance("Ammesso") + 16;
+    presences_->horizontalHeader()->setDefaultSectionSize(stateWidth);
+    presences_->setColumnWidth(0, pointsWidth);
+    presences_->setMinimumWidth(presences_->horizontalHeader()->length() +
+                                2 * presences_->frameWidth());
     presences_->setFixedHeight(presences_->horizontalHeader()->sizeHint().height() + 6 * 20 + 4);
     presences_->setToolTip("Un clic ammette o toglie il numero di punti");
     connect(presences_, &QTableWidget::cellClicked, this, [this](int h) {
@@ -317,6 +329,8 @@ void ColAndOr::startSession() {
             set().orRequirement.test(static_cast<std::size_t>(n)));
     for (int k = 0; k < kAndOrQuadri; ++k)
         fillQuadroRow(k);
+    // A scroll bar on a low screen takes no room from the columns.
+    fitColumnsInSight(quadri_);
     filling_ = false;
     showQuadro(current_);
 }

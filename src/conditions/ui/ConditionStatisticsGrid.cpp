@@ -32,8 +32,9 @@ ConditionStatisticsGrid::ConditionStatisticsGrid(ProgramState& state,
     model_->setHeaders({"Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "Recupero",
                         "Presenze", "Distr.Sistema", "%Uscit"});
     grid_ = makeStatisticsView(model_, "MSFlexGrid2", 0, this);
-    // Room for every heading: the figures are read side by side.
-    grid_->setMinimumSize(500, 300);
+    // Room for every heading: the figures are read side by side. On a low
+    // screen the rows shrink before the editor's frame does.
+    grid_->setMinimumSize(500, 160);
     auto* analyse = new QPushButton(" Analisi statistica ", this);
     analyse->setObjectName("CommAnalisi");
     connect(analyse, &QPushButton::clicked, this, [this] { this->analyse(key_); });
@@ -45,6 +46,11 @@ ConditionStatisticsGrid::ConditionStatisticsGrid(ProgramState& state,
     row->addWidget(analyse);
     row->addWidget(summary_, 1);
     layout->addLayout(row);
+}
+
+QSize ConditionStatisticsGrid::sizeHint() const {
+    // Where there is room, a dozen rows in sight.
+    return QGroupBox::sizeHint().expandedTo(QSize(0, minimumSizeHint().height() + 140));
 }
 
 void ConditionStatisticsGrid::setSource(std::function<Source(int)> source) {

@@ -23,6 +23,7 @@ class TableModel;
 class ConditionStatisticsGrid : public QGroupBox {
     Q_OBJECT
   public:
+    QSize sizeHint() const override;
     // What the grid reads for a key.
     struct Source {
         // The figures of every value over the draws, oldest first.

@@ -17,8 +17,10 @@ NumberFiguresTable::NumberFiguresTable(ProgramState& state, QWidget* parent)
     model_->setHeaders(
         {"Val", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscita", "Col.Vincente"});
     auto* view = makeStatisticsView(model_, "MSFNumeri", -1, this);
-    // Every column in sight, "Col.Vincente" included.
-    view->setMinimumWidth(640);
+    // Every column in sight, "Col.Vincente" included, where the screen
+    // leaves room; a narrow one scrolls to it.
+    view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    view->setMinimumWidth(300);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view);
 }

@@ -6,7 +6,7 @@
 #include "ui/DialogParts.h"
 #include "ui/TableModel.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -26,11 +26,12 @@ QuadroStatistics::QuadroStatistics(ProgramState& state, std::function<const AndO
     connect(numbers, &QPushButton::clicked, this, &QuadroStatistics::numberFrequency);
     auto* column = namedButton(" Statistiche sulla colonna evidenziata ", "CommColonna", this);
     connect(column, &QPushButton::clicked, this, &QuadroStatistics::highlightedColumn);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(years);
-    buttons->addWidget(numbers);
-    buttons->addWidget(column);
-    buttons->addStretch();
+    // Two rows of keys leave the quadro's window narrow enough for a small screen.
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(years, 0, 0);
+    buttons->addWidget(numbers, 0, 1);
+    buttons->addWidget(column, 1, 0, 1, 2);
+    buttons->setColumnStretch(2, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(view, 1);

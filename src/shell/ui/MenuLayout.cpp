@@ -154,6 +154,19 @@ const std::vector<MenuDef>& mainMenus() {
     return menus;
 }
 
+const std::vector<MenuGroupDef>& conditionMenuGroups() {
+    static const std::vector<MenuGroupDef> groups = {
+        {"Somme", {28, 30, 31, 34, 1}},
+        {"Pari e dispari", {17, 10, 18, 12, 14, 27}},
+        {"Consecutivi e distanze", {5, 6, 15, 25, 26, 11, 9, 20, 32, 33, 13}},
+        {"Cifre, caselle e resti", {2, 16, 21, 22, 23}},
+        {"Ritardi e archivio", {35, 8, 19, 7, 4}},
+        {"Colonne e quadri", {3, 24}},
+        {"Analisi", {36, 37, 38, 39, 29}},
+    };
+    return groups;
+}
+
 const std::vector<PopupDef>& popupMenus() {
     static const std::vector<PopupDef> popups = {
         {"Attivacc",

@@ -24,6 +24,14 @@ struct MenuDef {
 
 const std::vector<MenuDef>& mainMenus();
 
+// The items of the conditions menu gathered in submenus, so that the menu
+// stays shorter than a small screen; items in no group stay in the menu.
+struct MenuGroupDef {
+    const char* title;
+    std::vector<int> items; // indices of the menu's items
+};
+const std::vector<MenuGroupDef>& conditionMenuGroups();
+
 // Hidden pop-up menus that condition windows show as context menus.
 // Items in order; the first ones switch the activation slots listed (0: an
 // item without a slot), the last two, when present, switch them all.

@@ -112,6 +112,8 @@ namespace varnelo {
 namespace {
 
 const QString kNotYet = "Non ancora disponibile in questa versione del programma";
+// The frame's own place among the windows' places.
+const std::string kFramePlace = "Varnelo";
 
 } // namespace
 
@@ -174,6 +176,22 @@ void Varnelo::showFamily(int family) {
     if (auto* editor = sub ? qobject_cast<ValueConditionEditor*>(sub->widget()) : nullptr;
         editor && !slotList.empty())
         editor->showSlot(slotList.front());
+}
+
+void Varnelo::showInPlace() {
+    const QRect work = screen()->availableGeometry();
+    constexpr int twips = WindowHost::kTwips;
+    const auto place =
+        state_.windowPositions.namedPlace(kFramePlace, work.width() * twips, work.height() * twips);
+    if (!place) {
+        showMaximized();
+        return;
+    }
+    const QSize size = QSize(place->width / twips, place->height / twips).boundedTo(work.size());
+    resize(size);
+    move(work.topLeft() + QPoint(std::min(place->left / twips, work.width() - size.width()),
+                                 std::min(place->top / twips, work.height() - size.height())));
+    show();
 }
 
 Pronostico* Varnelo::pronostico() const {
@@ -359,12 +377,21 @@ void Varnelo::buildMenus() {
         menu->setToolTipsVisible(true);
         if (def.startsDisabled)
             menu->menuAction()->setProperty("needsColumns", true);
+        // The conditions stand in submenus by kind, the rest below them.
+        QHash<int, QMenu*> groupOf;
+        if (QString(def.objectName) == "CondProgramma")
+            for (const MenuGroupDef& group : conditionMenuGroups()) {
+                QMenu* sub = menu->addMenu(QString::fromUtf8(group.title));
+                sub->setToolTipsVisible(true);
+                for (int index : group.items)
+                    groupOf[index] = sub;
+            }
         for (const MenuItemDef& item : def.items) {
             if (!*item.text) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* a = menu->addAction(QString::fromUtf8(item.text));
+            QAction* a = groupOf.value(item.index, menu)->addAction(QString::fromUtf8(item.text));
             a->setObjectName(QString("%1(%2)").arg(def.objectName).arg(item.index));
             a->setProperty("command", QString::fromUtf8(item.command));
             a->setProperty("needsColumns", item.startsDisabled || def.startsDisabled);
@@ -618,6 +645,17 @@ void Varnelo::closeEvent(QCloseEvent* event) {
         return;
     }
     host_.rememberPlaces();
+    // A maximised frame opens maximised again.
+    if (isMaximized() || isFullScreen()) {
+        state_.windowPositions.forgetNamed(kFramePlace);
+    } else {
+        const QRect work = screen()->availableGeometry();
+        constexpr int twips = WindowHost::kTwips;
+        const QPoint at = pos() - work.topLeft();
+        state_.windowPositions.rememberNamed(
+            kFramePlace, {at.x() * twips, at.y() * twips, width() * twips, height() * twips},
+            work.width() * twips, work.height() * twips);
+    }
     SettingsFiles files{state_.windowPositions, state_.printSettings, state_.settings};
     showNotices(saveSettingsFiles(state_.folder, files), this);
     event->accept();

@@ -64,6 +64,8 @@ class Varnelo : public QMainWindow, public Shell {
     Pronostico* pronostico() const;
     SviluppoS* developmentWindow() const;
 
+    // Shows the frame where the player left it, maximised the first time.
+    void showInPlace();
     // The number-entry window: the player's desk, shown at start-up.
     Pronostico* showForecast();
     // "Sviluppa Colonne" (and `SoloCalcolo` with calculateOnly).
