@@ -42,6 +42,8 @@ class WindowHost {
     void keepClear(QWidget* widget) { keepClear_ = widget; }
     // Stores the place (and size) of every window shown in the frame.
     void rememberPlaces();
+    // The windows in the frame, the one on top first.
+    QList<ChildWindow*> windows() const;
 
   private:
     QPoint firstPlace(QMdiSubWindow* sub) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conditions/ConditionSet.h"
 #include "ui/ChildWindow.h"
 
 #include <QString>
@@ -42,6 +43,10 @@ class ValueConditionEditor : public ChildWindow {
     // Shows the sub-condition of this slot (one of the window's).
     void showSlot(int slot);
 
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override;
+    void dropEdits() override;
+
   protected:
     // What the second choice of "Agisci su:" narrows the quick selections
     // to: the white cells, or the range marked by a drag ("Solo
@@ -58,7 +63,7 @@ class ValueConditionEditor : public ChildWindow {
     // whether its tables changed; accepted() follows once "OK" kept the edits.
     virtual void sessionStarted() {}
     virtual void slotShown(int) {}
-    virtual bool committed() { return false; }
+    virtual bool committed() const { return false; }
     virtual void accepted() {}
     virtual void cancelled() {}
 
@@ -83,6 +88,7 @@ class ValueConditionEditor : public ChildWindow {
     std::vector<SubCondition> subConditions_;
     QString popup_;
     std::unique_ptr<SlotEditor> session_;
+    ConditionSet opened_;
     ValueGridModel* model_ = nullptr;
     ValueCellsView* cells_ = nullptr;
     QButtonGroup* shown_ = nullptr;

@@ -252,6 +252,19 @@ void livellazione::accept() {
     shell().refresh();
 }
 
+bool livellazione::hasUnsavedEdits() const {
+    return isVisible() && !(limits_ == state().levels);
+}
+
+bool livellazione::saveEdits() {
+    accept();
+    return true;
+}
+
+void livellazione::dropEdits() {
+    closeWindow();
+}
+
 bool livellazione::forgetEdits() {
     // Closing drops the copy of the limits, which belongs to the old system.
     return isVisible();

@@ -20,6 +20,10 @@ class livellazione : public ChildWindow {
   public:
     explicit livellazione(Shell& shell);
 
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override;
+    void dropEdits() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
     bool forgetEdits() override;

@@ -105,7 +105,7 @@ ImpostaStampaTabulato::ImpostaStampaTabulato(Shell& shell)
     layout->addLayout(buttonRow({ok, cancel}));
 }
 
-bool ImpostaStampaTabulato::keep() {
+PrintSettings ImpostaStampaTabulato::shown() const {
     PrintSettings s = state().printSettings;
     s.printer = printerValues({slips_->currentData().toString().toStdString(),
                                receipts_->currentData().toString().toStdString(), copies_->value(),
@@ -114,6 +114,19 @@ bool ImpostaStampaTabulato::keep() {
         if (texts_[i])
             s.couponLayout[i] = texts_[i]->text().toStdString();
     s.couponLayout[Kind] = std::to_string(kind_->currentIndex());
+    return s;
+}
+
+bool ImpostaStampaTabulato::hasUnsavedEdits() const {
+    return isVisible() && !(shown() == state().printSettings);
+}
+
+void ImpostaStampaTabulato::dropEdits() {
+    closeWindow();
+}
+
+bool ImpostaStampaTabulato::keep() {
+    const PrintSettings s = shown();
     std::string error;
     if (!writeSettingsLines(state().folder.path("enal/stampante.csv"),
                             {s.printer.begin(), s.printer.end()}, error) ||

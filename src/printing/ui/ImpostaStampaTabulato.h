@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SettingsFiles.h"
 #include "ui/ChildWindow.h"
 
 #include <array>
@@ -20,7 +21,13 @@ class ImpostaStampaTabulato : public ChildWindow {
   public:
     explicit ImpostaStampaTabulato(Shell& shell);
 
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override { return keep(); }
+    void dropEdits() override;
+
   private:
+    // The settings as the window shows them.
+    PrintSettings shown() const;
     bool keep();
 
     QComboBox* slips_ = nullptr;

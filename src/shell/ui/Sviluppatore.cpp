@@ -312,6 +312,24 @@ bool Sviluppatore::eventFilter(QObject* watched, QEvent* event) {
     return ChildWindow::eventFilter(watched, event);
 }
 
+bool Sviluppatore::hasUnsavedEdits() const {
+    if (!isVisible())
+        return false;
+    SystemOptions options = state().options;
+    ProgramSettings settings = state().settings;
+    form().applyTo(options, settings);
+    return !(options == state().options) || settings != state().settings;
+}
+
+bool Sviluppatore::saveEdits() {
+    accept();
+    return true;
+}
+
+void Sviluppatore::dropEdits() {
+    closeWindow();
+}
+
 void Sviluppatore::accept() {
     ProgramState& st = state();
     const ProgramSettings before = st.settings;

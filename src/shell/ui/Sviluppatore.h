@@ -23,6 +23,10 @@ class Sviluppatore : public ChildWindow {
     void load();
     SetupForm form() const;
 
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override;
+    void dropEdits() override;
+
   Q_SIGNALS:
     void applied();
 

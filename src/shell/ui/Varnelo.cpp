@@ -90,6 +90,7 @@
 #include "system/SystemStorage.h"
 #include "system/ui/Importa.h"
 #include "ui/Avviso.h"
+#include "ui/UnsavedEdits.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -101,6 +102,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QToolBar>
 #include <memory>
@@ -137,6 +139,8 @@ Varnelo::Varnelo(ProgramState& state, QWidget* parent)
         return QFileDialog::getOpenFileName(this, title, dir, "File testo (*.txt)");
     };
 
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Varnelo::commitData,
+            Qt::DirectConnection);
     buildCommands();
     buildMenus();
     buildToolbar();
@@ -153,7 +157,12 @@ Varnelo::Varnelo(ProgramState& state, QWidget* parent)
     refresh();
 }
 
-Varnelo::~Varnelo() = default;
+// The windows go first, told nothing more: a job still running in one ends
+// by telling this frame, which must still be whole.
+Varnelo::~Varnelo() {
+    events_.blockSignals(true);
+    qDeleteAll(mdi_->subWindowList());
+}
 
 bool Varnelo::openFamily(int family) {
     if (QAction* item = conditionItems_.value(family); item && item->isEnabled()) {
@@ -469,6 +478,8 @@ bool Varnelo::runCommand(const QString& command) {
 }
 
 void Varnelo::refresh() {
+    // Work after a cancelled logout is asked about again.
+    exitSettled_ = false;
     setWindowTitle(QString::fromStdString(state_.caption()));
     finalCount_->setText(QString::fromStdString(state_.finalCountText()));
     const bool hasColumns = state_.columns.hasColumns;
@@ -604,15 +615,30 @@ void Varnelo::developmentEnded() {
         commands_["video"]();
 }
 
-void Varnelo::closeEvent(QCloseEvent* event) {
-    if (busy_ || !systemCommands_.askToSave()) {
-        event->ignore();
-        return;
-    }
+bool Varnelo::settleBeforeExit() {
+    if (busy_ || !settleEdits(host_.windows(), this) || !systemCommands_.askToSave())
+        return false;
     host_.rememberPlaces();
     SettingsFiles files{state_.windowPositions, state_.printSettings, state_.settings};
     showNotices(saveSettingsFiles(state_.folder, files), this);
+    return true;
+}
+
+void Varnelo::closeEvent(QCloseEvent* event) {
+    if (!exitSettled_ && !settleBeforeExit()) {
+        event->ignore();
+        return;
+    }
     event->accept();
+}
+
+void Varnelo::commitData(QSessionManager& manager) {
+    if (!manager.allowsInteraction())
+        return;
+    exitSettled_ = settleBeforeExit();
+    manager.release();
+    if (!exitSettled_)
+        manager.cancel();
 }
 
 } // namespace varnelo
