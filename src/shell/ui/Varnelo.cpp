@@ -259,6 +259,8 @@ void Varnelo::buildCommands() {
         auto* w = host_.instance<Video>(static_cast<Shell&>(*this));
         if (w->fill())
             host_.show(w);
+        else if (const auto why = w->nothingToCount())
+            Avviso::ask(*why, this);
     };
     // A new or opened system is made at the number-entry window.
     commands_["Nuovo"] = [this] {
@@ -611,7 +613,8 @@ void Varnelo::developmentEnded() {
     refresh();
     // An open conditions window would show the old system's counts.
     const bool showConditions = (state_.settings.displayOptions & 1) != 0;
-    if (!r.cancelled && !r.failure && (showConditions || existingChild<Video>()))
+    if (!r.cancelled && !r.failure && state_.columns.storedCount > 0 &&
+        (showConditions || existingChild<Video>()))
         commands_["video"]();
 }
 
