@@ -241,13 +241,19 @@ class UnsavedEditsTest : public QObject {
 
     // Every window with an "OK" or a "Salva" edits something: each one must
     // have an edit above, so that the close is checked to ask about it.
-    void everyEditingWindowIsCovered() {
+    // Opened and left as they were, they hold nothing to ask about.
+    void everyEditingWindowIsCoveredAndUntouchedOnesAskNothing() {
         QStringList uncovered;
         for (const auto& [command, recipe] : editingWindows(main()))
             if (recipe < 0)
                 uncovered << command;
         QVERIFY2(uncovered.isEmpty(),
                  qPrintable("Finestre che modificano senza prova: " + uncovered.join(", ")));
+        NoticeAnswerer answerer({"Annulla"});
+        main().close();
+        QVERIFY2(answerer.asked.filter("Ci sono modifiche").isEmpty(),
+                 qPrintable(answerer.asked.join("; ")));
+        QVERIFY(!main().isVisible());
     }
 
     // Every editing window the menus open, each edited by the recipe of its kind.

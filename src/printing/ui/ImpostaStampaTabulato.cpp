@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -117,8 +118,15 @@ PrintSettings ImpostaStampaTabulato::shown() const {
     return s;
 }
 
+// A show of the frame's own (a restored main window) keeps the edits.
+void ImpostaStampaTabulato::showEvent(QShowEvent* event) {
+    ChildWindow::showEvent(event);
+    if (!event->spontaneous())
+        opened_ = shown();
+}
+
 bool ImpostaStampaTabulato::hasUnsavedEdits() const {
-    return isVisible() && !(shown() == state().printSettings);
+    return isVisible() && !(shown() == opened_);
 }
 
 void ImpostaStampaTabulato::dropEdits() {

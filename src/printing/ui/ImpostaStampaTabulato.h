@@ -25,6 +25,9 @@ class ImpostaStampaTabulato : public ChildWindow {
     bool saveEdits() override { return keep(); }
     void dropEdits() override;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     // The settings as the window shows them.
     PrintSettings shown() const;
@@ -39,6 +42,8 @@ class ImpostaStampaTabulato : public ChildWindow {
     QLineEdit* name_ = nullptr;
     QComboBox* kind_ = nullptr;
     std::array<QLineEdit*, 8> texts_{};
+    // What the window showed when it opened: edits are the changes since.
+    PrintSettings opened_;
 };
 
 } // namespace varnelo
