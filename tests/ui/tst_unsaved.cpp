@@ -273,6 +273,9 @@ class UnsavedEditsTest : public QObject {
         const Kept before(state());
         ChildWindow* w = openEdited(command, editRecipes()[static_cast<std::size_t>(recipe)]);
         QVERIFY(w);
+        // The frame hidden and shown again (minimised, another desktop) keeps them.
+        main().hide();
+        main().show();
         const Kept edited(state());
         {
             NoticeAnswerer answerer({"Annulla"});

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -118,15 +117,20 @@ PrintSettings ImpostaStampaTabulato::shown() const {
     return s;
 }
 
-// A show of the frame's own (a restored main window) keeps the edits.
+// Showing the frame again (restored, back from another desktop) keeps the edits.
 void ImpostaStampaTabulato::showEvent(QShowEvent* event) {
     ChildWindow::showEvent(event);
-    if (!event->spontaneous())
+    if (!opened_)
         opened_ = shown();
 }
 
+void ImpostaStampaTabulato::closeEvent(QCloseEvent* event) {
+    opened_.reset();
+    ChildWindow::closeEvent(event);
+}
+
 bool ImpostaStampaTabulato::hasUnsavedEdits() const {
-    return isVisible() && !(shown() == opened_);
+    return opened_ && !(shown() == *opened_);
 }
 
 void ImpostaStampaTabulato::dropEdits() {

@@ -4,6 +4,7 @@
 #include "ui/ChildWindow.h"
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -27,6 +28,7 @@ class ImpostaStampaTabulato : public ChildWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // The settings as the window shows them.
@@ -43,7 +45,7 @@ class ImpostaStampaTabulato : public ChildWindow {
     QComboBox* kind_ = nullptr;
     std::array<QLineEdit*, 8> texts_{};
     // What the window showed when it opened: edits are the changes since.
-    PrintSettings opened_;
+    std::optional<PrintSettings> opened_;
 };
 
 } // namespace varnelo

@@ -215,8 +215,16 @@ void Sviluppatore::showHelp() {
 }
 
 void Sviluppatore::showEvent(QShowEvent* event) {
-    load();
+    if (!open_) {
+        open_ = true;
+        load();
+    }
     ChildWindow::showEvent(event);
+}
+
+void Sviluppatore::closeEvent(QCloseEvent* event) {
+    open_ = false;
+    ChildWindow::closeEvent(event);
 }
 
 void Sviluppatore::load() {

@@ -32,6 +32,7 @@ class Sviluppatore : public ChildWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -46,6 +47,8 @@ class Sviluppatore : public ChildWindow {
     void accept();
     void showPrice();
     double price_ = 0.5;
+    // Shown since it was opened: showing the frame again keeps the edits.
+    bool open_ = false;
     QRadioButton* level_[5] = {};
     QRadioButton* slip_[2] = {};
     QRadioButton* sound_[2] = {};
