@@ -3,6 +3,7 @@
 #include "core/Archive.h"
 #include "core/AtomicWriter.h"
 #include "core/TextFile.h"
+#include "system/SelectionFollow.h"
 #include "system/SystemStorage.h"
 
 namespace varnelo {
@@ -118,10 +119,18 @@ TaskOutcome ArchiveEditor::commit(const ProgramFolder& folder) const {
         text += std::string(trimBlanks(r.numbers + r.numerone1 + r.numerone2 + r.date + r.tail));
         text += "\r\n";
     }
+    // A statistics selection that follows the archive takes the new draws.
+    const SelectionFollow follow(folder);
     AtomicWriter w(folder.path("enal/archivio.cna"), folder.path("enal/archivio.cnn"));
     if (!w.open() || !w.write(text) || !w.commit())
         return {TaskStatus::Failed, archiveErrorNotice(w.error())};
-    return buildArchiveSystem(folder);
+    TaskOutcome out = buildArchiveSystem(folder);
+    if (!out.done())
+        return out;
+    std::vector<Notice> selection = follow.archiveChanged();
+    if (!out.notice && !selection.empty())
+        out.notice = std::move(selection.front());
+    return out;
 }
 
 } // namespace varnelo

@@ -53,7 +53,8 @@ class ArchiveEditor {
     bool remove(std::size_t row);
 
     // "OK": rewrites enal/archivio.cna through enal/archivio.cnn (the old
-    // archive stays whole until the rename) and rebuilds the archive system.
+    // archive stays whole until the rename) and rebuilds the archive system
+    // and a statistics selection that follows the archive.
     TaskOutcome commit(const ProgramFolder& folder) const;
 
   private:

@@ -235,6 +235,28 @@ TaskOutcome openSystem(ProgramState& state, const std::string& name, Progress& p
     case SettingsFileState::Read:
         break;
     }
+    // The columns are read aside: an open that fails or is stopped leaves
+    // the current system as it was.
+    ColumnStore columns;
+    TaskOutcome out;
+    if (s.counts.stored != 0 || s.counts.total != 0) {
+        out = loadColumns(state.folder, name, s.counts.stored, s.counts.total, columns, progress,
+                          s.seal);
+        if (!out.done())
+            return out;
+        // Columns developed from the forecast can only hold its numbers,
+        // whatever seal the file has; imported columns and systems without a
+        // forecast of a column's size chose theirs elsewhere.
+        const bool fromForecast = !s.options.imported() && s.selection.chosenCount() >= kColumnSize;
+        if (fromForecast && !columnsWithinSelection(columns, s.selection)) {
+            columns.clear();
+            out.notice = pairMismatchNotice(name);
+        }
+        if (!out.notice) {
+            columns.developedCount = s.counts.developed;
+            columns.finalCount = s.counts.final;
+        }
+    }
     // A file without conditions holds no picchetti: as a new system, it keeps
     // those in memory.
     if (s.columnsOnly)
@@ -246,23 +268,7 @@ TaskOutcome openSystem(ProgramState& state, const std::string& name, Progress& p
     state.systemName = name;
     state.modified = false;
     state.forecastLock.clear();
-    state.columns.clear();
-    if (s.counts.stored == 0 && s.counts.total == 0)
-        return {};
-    TaskOutcome out = loadColumns(state.folder, name, s.counts.stored, s.counts.total,
-                                  state.columns, progress, s.seal);
-    // Columns developed from the forecast can only hold its numbers, whatever
-    // seal the file has; imported columns and systems without a forecast of
-    // a column's size chose theirs elsewhere.
-    const bool fromForecast = !s.options.imported() && state.selection.chosenCount() >= kColumnSize;
-    if (out.done() && fromForecast && !columnsWithinSelection(state.columns, state.selection)) {
-        state.columns.clear();
-        out.notice = pairMismatchNotice(name);
-    }
-    if (out.done() && !out.notice) {
-        state.columns.developedCount = s.counts.developed;
-        state.columns.finalCount = s.counts.final;
-    }
+    state.columns = std::move(columns);
     return out;
 }
 

@@ -36,6 +36,16 @@ class ChildWindow : public QWidget {
     // Opens that page, as a window's own help button does.
     void showHelp();
 
+    // A window that edits something answers all three, so that the program
+    // never ends over edits its "OK" or "Salva" has not kept: the close asks
+    // about each window that has some (settleEdits).
+    virtual bool hasUnsavedEdits() const { return false; }
+    // Keeps them as "OK" / "Salva" does; false when they stay unkept (the
+    // window has said why, or the player stepped back).
+    virtual bool saveEdits() { return true; }
+    // Drops them as "Annulla" does.
+    virtual void dropEdits() {}
+
   protected:
     // Called when the current system changed while the window exists.
     virtual void systemChanged() {}

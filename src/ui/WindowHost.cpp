@@ -127,4 +127,13 @@ void WindowHost::rememberPlaces() {
     }
 }
 
+QList<ChildWindow*> WindowHost::windows() const {
+    QList<ChildWindow*> list;
+    const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (auto* window = qobject_cast<ChildWindow*>((*it)->widget()))
+            list << window;
+    return list;
+}
+
 } // namespace varnelo

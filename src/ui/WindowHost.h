@@ -47,6 +47,8 @@ class WindowHost {
     void rememberPlaces();
     // The child window the player works in; nullptr when none is shown.
     ChildWindow* active() const;
+    // The windows in the frame, the one on top first.
+    QList<ChildWindow*> windows() const;
 
   private:
     QPoint firstPlace(QMdiSubWindow* sub) const;

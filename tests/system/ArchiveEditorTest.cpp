@@ -141,3 +141,20 @@ TEST(ArchiveEditor, MissingArchiveIsReported) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].title, "Archivio:");
 }
+
+// A statistics selection built from the archive with the saved settings
+// takes the draw added in the editor, as it does after a download.
+TEST(ArchiveEditor, OkBringsTheNewDrawIntoAFollowingSelection) {
+    TestFolder t;
+    writeFile(t / "enal/archivio.cna", archiveOf(30));
+    ASSERT_TRUE(buildStatisticsSelection(t.folder(), SearchSettings{}).ok);
+    const auto before = fileLines(t / "enal/archivio2.cna").size();
+    ArchiveEditor editor;
+    std::vector<Notice> notices;
+    ASSERT_TRUE(editor.open(t.folder(), notices));
+    ASSERT_FALSE(editor.add(entry({3, 7, 9, 12, 45}, 4, 10, 1, 12, 2026)).has_value());
+    ASSERT_TRUE(editor.commit(t.folder()).done());
+    const auto selection = fileLines(t / "enal/archivio2.cna");
+    ASSERT_EQ(selection.size(), before + 1);
+    EXPECT_EQ(selection.back(), "03-07-09-12-45041001-12-2026");
+}

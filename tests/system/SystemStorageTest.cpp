@@ -245,6 +245,39 @@ TEST(SystemStorage, OpeningMissingDamagedAndEmptyFiles) {
     EXPECT_EQ(s.columns.storedCount, 0);
 }
 
+// An open that fails on the columns file, or is stopped while it reads it,
+// leaves the current system whole: numbers, conditions, columns, name and
+// modified flag.
+TEST(SystemStorage, AnOpenThatFailsOrStopsKeepsTheCurrentSystem) {
+    TestFolder t;
+    {
+        ProgramState other(t.folder());
+        fillColumns(other.columns, 400000);
+        other.systemName = "lungo";
+        Progress progress;
+        ASSERT_TRUE(saveSystem(other, progress).done());
+    }
+    SystemSettings promised;
+    promised.counts = {5, 5, 5, 5};
+    writeFile(t / "qor/corto.sse", formatSystemSettings(promised, true));
+    writeFile(t / "qor/corto.cna", "1  2  3  4  5  \r\n");
+    ProgramState current(t.folder()), kept(t.folder());
+    for (ProgramState* s : {&current, &kept}) {
+        giveEverything(*s);
+        fillColumns(s->columns, 10);
+        s->systemName = "corrente";
+    }
+    Progress progress;
+    EXPECT_EQ(openSystem(current, "corto", progress).status, TaskStatus::Failed);
+    expectSameSystem(current, kept);
+    EXPECT_TRUE(current.modified);
+    Progress stopped;
+    stopped.cancel = true;
+    EXPECT_EQ(openSystem(current, "lungo", stopped).status, TaskStatus::Cancelled);
+    expectSameSystem(current, kept);
+    EXPECT_TRUE(current.modified);
+}
+
 TEST(SystemStorage, SaveAsDecisions) {
     TestFolder t;
     ProgramState s(t.folder());

@@ -123,6 +123,7 @@ class StatComputerTest : public QObject {
 
         clickButton(p, "ComRossoNero"); // "Sblocca"
         state_->modified = false;
+        clickInNextModal("Si");
         clickButton(w, "ComPronostico");
         std::vector<int> expected = forecast;
         expected.push_back(fixed);
@@ -131,6 +132,51 @@ class StatComputerTest : public QObject {
         QCOMPARE(state_->selection.fixedNumbers(), std::vector<int>{fixed});
         QVERIFY(state_->modified);
         QVERIFY(p->isVisible());
+    }
+
+    // Numbers already in the forecast are replaced only when the player
+    // says so; Enter answers "No". An empty forecast takes them at once.
+    void heldNumbersAreReplacedOnlyOnYes_data() {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("vuoto") << false << QString() << true;
+        QTest::newRow("Invio") << true << QString("Invio") << false;
+        QTest::newRow("No") << true << QString("No") << false;
+        QTest::newRow("Sì") << true << QString("Si") << true;
+    }
+    void heldNumbersAreReplacedOnlyOnYes() {
+        QFETCH(bool, held);
+        QFETCH(QString, answer);
+        QFETCH(bool, replaced);
+        StatComputer* w = openFromForecast();
+        QVERIFY(w);
+        const std::vector<int> forecast = forecastNumbers(w->forecast());
+        if (held) {
+            int outside = 1;
+            while (std::find(forecast.begin(), forecast.end(), outside) != forecast.end())
+                ++outside;
+            clickNumber(main().pronostico(), outside);
+        }
+        const std::vector<int> before = state_->selection.chosenNumbers();
+        QStringList asked;
+        QTimer answering;
+        connect(&answering, &QTimer::timeout, [&] {
+            QWidget* n = QApplication::activeModalWidget();
+            if (!n || n->objectName() != "Avviso")
+                return;
+            asked << n->findChild<QLabel*>("Testo")->text();
+            if (answer == "Invio")
+                QTest::keyClick(n, Qt::Key_Return);
+            else
+                n->findChild<QAbstractButton*>(answer.isEmpty() ? "No" : answer)->click();
+        });
+        answering.start(10);
+        clickButton(w, "ComPronostico");
+        QCOMPARE(asked.size(), held ? 1 : 0);
+        if (held)
+            QVERIFY(asked[0].contains("sostituirli"));
+        QCOMPARE(state_->selection.chosenNumbers(), replaced ? forecast : before);
     }
 
     // "Esporta" writes the rule, the numbers, their reasons and the caveat.

@@ -81,7 +81,11 @@ class SystemConditionsTest : public QObject {
     void cleanup() { app_.reset(); }
 
     void menuItemWaitsForColumnsThenCountsEachPage() {
+        // Without columns the item opens nothing and says why.
+        QString title;
+        clickInNextModal("OK", &title);
         QVERIFY(!openFromMenu(main_, "Condizioni(4)", "video"));
+        QCOMPARE(title, QString("Condizioni sul sistema"));
         develop();
         QWidget* w = openFromMenu(main_, "Condizioni(4)", "video");
         QVERIFY(w);

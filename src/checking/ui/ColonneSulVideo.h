@@ -37,6 +37,10 @@ class ColonneSulVideo : public ChildWindow {
     const ColumnStore& columns() const { return *view_; }
     bool hasChanges() const { return changed_; }
 
+    bool hasUnsavedEdits() const override { return changed_; }
+    bool saveEdits() override { return write(state().systemName); }
+    void dropEdits() override { load(); }
+
     QSize sizeHint() const override;
 
   protected:

@@ -364,6 +364,19 @@ void ColonneFiltro::accept() {
     shell().refresh();
 }
 
+bool ColonneFiltro::hasUnsavedEdits() const {
+    return draft_.editing() && !(draft_.list() == state().families.filterList);
+}
+
+bool ColonneFiltro::saveEdits() {
+    accept();
+    return !draft_.editing();
+}
+
+void ColonneFiltro::dropEdits() {
+    closeWindow();
+}
+
 bool ColonneFiltro::forgetEdits() {
     // Closing drops the working copy, which belongs to the old system.
     return draft_.editing();

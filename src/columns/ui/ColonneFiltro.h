@@ -20,6 +20,10 @@ class ColonneFiltro : public ChildWindow {
     ColonneFiltro(Shell& shell, FilterListDraft& draft);
     QSize sizeHint() const override;
 
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override;
+    void dropEdits() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
     bool forgetEdits() override;

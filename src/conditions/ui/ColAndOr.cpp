@@ -592,6 +592,19 @@ void ColAndOr::accept() {
 }
 
 // Closing by "Annulla", Escape or the close box drops the edits.
+bool ColAndOr::hasUnsavedEdits() const {
+    return snapshot_ && !(state().families.andOr == *snapshot_);
+}
+
+bool ColAndOr::saveEdits() {
+    accept();
+    return !snapshot_;
+}
+
+void ColAndOr::dropEdits() {
+    closeWindow();
+}
+
 void ColAndOr::closeEvent(QCloseEvent* event) {
     if (snapshot_) {
         set() = *snapshot_;

@@ -41,6 +41,10 @@ class ColAndOr : public ChildWindow, public QuadroImport {
     QString importSource() const override { return importSource_; }
     void columnsImported() override;
 
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override;
+    void dropEdits() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
     bool forgetEdits() override;

@@ -118,8 +118,8 @@ void CondizUguVerticale::showDraws() {
     numbers_->setText(QString("Numeri di confronto: %1").arg(different));
 }
 
-bool CondizUguVerticale::committed() {
-    return comparisonDraws() != opened_;
+bool CondizUguVerticale::committed() const {
+    return state().families.comparisonDraws != opened_;
 }
 
 void CondizUguVerticale::accepted() {

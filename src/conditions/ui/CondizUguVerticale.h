@@ -20,7 +20,7 @@ class CondizUguVerticale : public ValueConditionEditor {
   protected:
     void sessionStarted() override;
     void slotShown(int slot) override;
-    bool committed() override;
+    bool committed() const override;
     void accepted() override;
     void cancelled() override;
 

@@ -386,6 +386,15 @@ void GroupEditor::accept() {
     shell().refresh();
 }
 
+bool GroupEditor::saveEdits() {
+    accept();
+    return true;
+}
+
+void GroupEditor::dropEdits() {
+    closeWindow();
+}
+
 // Closing by "Annulla", Escape or the close box drops the edits.
 void GroupEditor::closeEvent(QCloseEvent* event) {
     if (session_) {

@@ -31,21 +31,25 @@ class GroupSession {
     virtual void erase(int group) = 0;
     virtual bool accept() = 0;
     virtual void cancel() = 0;
+    // The tables differ from what they were when the session began.
+    virtual bool changed() const = 0;
 };
 
 template <typename Groups> class GroupSessionOf final : public GroupSession {
   public:
     GroupSessionOf(Groups& groups, const ConditionSet& set)
-        : groups_(groups), set_(set), session_(groups, set) {}
+        : groups_(groups), set_(set), session_(groups, set), opened_(groups) {}
     GroupTable& table() override { return groups_.table; }
     void erase(int group) override { session_.erase(group, set_); }
     bool accept() override { return session_.accept(); }
     void cancel() override { session_.cancel(); }
+    bool changed() const override { return !(groups_ == opened_); }
 
   private:
     Groups& groups_;
     const ConditionSet& set_;
     GroupEditSession<Groups> session_;
+    Groups opened_;
 };
 
 // A range of the whole table beside the current group's own: its pickers
@@ -84,6 +88,11 @@ struct GroupKind {
 // back what was there on opening.
 class GroupEditor : public ChildWindow {
     Q_OBJECT
+  public:
+    bool hasUnsavedEdits() const override { return session_ && session_->changed(); }
+    bool saveEdits() override;
+    void dropEdits() override;
+
   protected:
     GroupEditor(Shell& shell, const QString& name, WindowSlots slots, GroupKind kind);
     ~GroupEditor() override;

@@ -187,6 +187,7 @@ void IntervalRowsEditor::showEvent(QShowEvent* event) {
 
 void IntervalRowsEditor::startSession() {
     session_ = std::make_unique<TableEditor<DelayRows>>(rows(), state().conditions, slot_);
+    opened_ = rows();
     {
         const QSignalBlocker quiet(box_);
         box_->setChecked(session_->box());
@@ -306,6 +307,20 @@ void IntervalRowsEditor::closeEvent(QCloseEvent* event) {
 void IntervalRowsEditor::systemChanged() {
     if (session_)
         showFigures();
+}
+
+bool IntervalRowsEditor::hasUnsavedEdits() const {
+    return session_ && (!(session_->table() == opened_) ||
+                        session_->box() != state().conditions.isActive(slot_));
+}
+
+bool IntervalRowsEditor::saveEdits() {
+    accept();
+    return !session_;
+}
+
+void IntervalRowsEditor::dropEdits() {
+    closeWindow();
 }
 
 bool IntervalRowsEditor::forgetEdits() {

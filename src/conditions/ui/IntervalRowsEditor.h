@@ -43,6 +43,10 @@ class IntervalRowsEditor : public ChildWindow {
     // The captions of a family's `rows` rows, as `name` calls them.
     static QStringList rowCaptions(int rows, std::string_view (*name)(int));
 
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override;
+    void dropEdits() override;
+
     // The grid's columns: three admitted intervals, the level, the recovery interval.
     enum GridColumn { Level = 6, RecoveryMin = 7, RecoveryMax = 8, ColumnCount = 9 };
 
@@ -72,6 +76,7 @@ class IntervalRowsEditor : public ChildWindow {
     int slot_;
     Values values_;
     std::unique_ptr<TableEditor<DelayRows>> session_;
+    DelayRows opened_;
     QTableWidget* grid_ = nullptr;
     QCheckBox* box_ = nullptr;
     QLabel* message_ = nullptr;

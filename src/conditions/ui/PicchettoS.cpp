@@ -236,6 +236,19 @@ void PicchettoS::closeEvent(QCloseEvent* event) {
     ChildWindow::closeEvent(event);
 }
 
+bool PicchettoS::hasUnsavedEdits() const {
+    return editing_ && !(table_ == state().families.picchetti);
+}
+
+bool PicchettoS::saveEdits() {
+    accept();
+    return true;
+}
+
+void PicchettoS::dropEdits() {
+    closeWindow();
+}
+
 bool PicchettoS::forgetEdits() {
     // Closing drops the copy of the picchetti.
     return editing_;

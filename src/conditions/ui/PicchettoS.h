@@ -20,6 +20,10 @@ class PicchettoS : public ChildWindow {
   public:
     explicit PicchettoS(Shell& shell);
 
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override;
+    void dropEdits() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
     bool forgetEdits() override;

@@ -297,6 +297,7 @@ void PicchettoSomma::showEvent(QShowEvent* event) {
 void PicchettoSomma::startSession() {
     ProgramState& st = state();
     editor_.emplace(st.families.sums, st.conditions, kSumQuadroSlot);
+    opened_ = st.families.sums;
     SumQuadro onFile;
     bool activeOnFile = false;
     const bool active = st.conditions.isActive(kSumQuadroSlot);
@@ -551,6 +552,20 @@ void PicchettoSomma::accept() {
 // "Annulla", Escape and the close box drop the edits: the quadro is read
 // back from `salvpicchetto.txt`; a file spoilt meanwhile gives its notice
 // and the quadro as it was at the opening comes back.
+bool PicchettoSomma::hasUnsavedEdits() const {
+    return editor_ && (!(state().families.sums == opened_) ||
+                       editor_->box() != state().conditions.isActive(kSumQuadroSlot));
+}
+
+bool PicchettoSomma::saveEdits() {
+    accept();
+    return !editor_;
+}
+
+void PicchettoSomma::dropEdits() {
+    closeWindow();
+}
+
 void PicchettoSomma::closeEvent(QCloseEvent* event) {
     if (editor_) {
         editor_->cancel();

@@ -28,6 +28,10 @@ class PicchettoSomma : public ChildWindow {
   public:
     explicit PicchettoSomma(Shell& shell);
 
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override;
+    void dropEdits() override;
+
   protected:
     void systemChanged() override;
     void showEvent(QShowEvent* event) override;
@@ -60,6 +64,7 @@ class PicchettoSomma : public ChildWindow {
 
     std::optional<TableEditor<SumQuadro>> editor_;
     SumQuadro edited_; // the quadro as this window last left it
+    SumQuadro opened_; // the quadro when the session began
     int row_ = -1;
     bool filling_ = false;
     QCheckBox* active_ = nullptr;

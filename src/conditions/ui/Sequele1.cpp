@@ -127,6 +127,7 @@ void Sequele1::showEvent(QShowEvent* event) {
             captions << QString::fromUtf8(r.caption);
         }
         session_ = std::make_unique<SlotEditor>(state().conditions, slots);
+        opened_ = state().conditions;
         auto* model = new ValueGridModel(*session_, Qt::Horizontal, cells_);
         model->setStateColumn(true);
         model->setSlotCaptions(captions);
@@ -166,6 +167,19 @@ void Sequele1::closeEvent(QCloseEvent* event) {
         shell().refresh();
     }
     ChildWindow::closeEvent(event);
+}
+
+bool Sequele1::hasUnsavedEdits() const {
+    return session_ && valueCellsEdited(*session_, opened_, state().conditions);
+}
+
+bool Sequele1::saveEdits() {
+    accept();
+    return !session_;
+}
+
+void Sequele1::dropEdits() {
+    closeWindow();
 }
 
 bool Sequele1::forgetEdits() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conditions/ConditionSet.h"
 #include "ui/ChildWindow.h"
 
 #include <memory>
@@ -22,6 +23,10 @@ class Sequele1 : public ChildWindow {
 
     QSize sizeHint() const override;
 
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override;
+    void dropEdits() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
     bool forgetEdits() override;
@@ -32,6 +37,7 @@ class Sequele1 : public ChildWindow {
     void endSession();
 
     std::unique_ptr<SlotEditor> session_;
+    ConditionSet opened_;
     ValueGridModel* model_ = nullptr;
     ValueCellsView* cells_ = nullptr;
     RecoveryLevelBox* level_ = nullptr;

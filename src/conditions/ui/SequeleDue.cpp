@@ -52,8 +52,8 @@ void SequeleDue::slotShown(int slot) {
             static_cast<int>(patterns().mark(pattern_, p + 1)));
 }
 
-bool SequeleDue::committed() {
-    return !(patterns() == opened_);
+bool SequeleDue::committed() const {
+    return !(state().families.sequele == opened_);
 }
 
 void SequeleDue::cancelled() {

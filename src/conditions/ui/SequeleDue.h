@@ -19,7 +19,7 @@ class SequeleDue : public ValueConditionEditor {
   protected:
     void sessionStarted() override;
     void slotShown(int slot) override;
-    bool committed() override;
+    bool committed() const override;
     void cancelled() override;
 
   private:

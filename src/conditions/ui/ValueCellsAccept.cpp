@@ -19,4 +19,12 @@ std::optional<SlotEditor::Place> acceptValueCells(SlotEditor& session, ProgramSt
     return std::nullopt;
 }
 
+bool valueCellsEdited(const SlotEditor& session, const ConditionSet& opened,
+                      const ConditionSet& now) {
+    for (const int slot : session.slots())
+        if (session.box(slot) != opened.isActive(slot))
+            return true;
+    return !(opened == now);
+}
+
 } // namespace varnelo

@@ -18,4 +18,10 @@ struct ProgramState;
 std::optional<SlotEditor::Place> acceptValueCells(SlotEditor& session, ProgramState& state,
                                                   bool tablesChanged, QWidget* parent);
 
+// Whether a window of value cells holds edits its "OK" has not kept: a cell
+// changed since `opened` (the set when the window opened) or a box that
+// differs from its slot's flag.
+bool valueCellsEdited(const SlotEditor& session, const ConditionSet& opened,
+                      const ConditionSet& now);
+
 } // namespace varnelo

@@ -276,6 +276,7 @@ void ValueConditionEditor::startSession() {
     for (const SubCondition& s : subConditions_)
         slots.push_back(s.slot);
     session_ = std::make_unique<SlotEditor>(state().conditions, slots);
+    opened_ = state().conditions;
     auto* model = new ValueGridModel(*session_, Qt::Vertical, cells_);
     cells_->setValueModel(model);
     delete model_;
@@ -371,6 +372,19 @@ void ValueConditionEditor::accept() {
 
 void ValueConditionEditor::cancel() {
     closeWindow();
+}
+
+bool ValueConditionEditor::hasUnsavedEdits() const {
+    return session_ && (valueCellsEdited(*session_, opened_, state().conditions) || committed());
+}
+
+bool ValueConditionEditor::saveEdits() {
+    accept();
+    return !session_;
+}
+
+void ValueConditionEditor::dropEdits() {
+    cancel();
 }
 
 // Closing by "Annulla", Escape or the close box drops the edits.

@@ -52,6 +52,10 @@ class ValueConditionEditor : public ChildWindow {
     // Shows the sub-condition of this slot (one of the window's).
     void showSlot(int slot);
 
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override;
+    void dropEdits() override;
+
   protected:
     // What the second choice of "Agisci su:" narrows the quick selections
     // to: the white cells, or the range marked by a drag ("Solo
@@ -68,7 +72,7 @@ class ValueConditionEditor : public ChildWindow {
     // whether its tables changed; accepted() follows once "OK" kept the edits.
     virtual void sessionStarted() {}
     virtual void slotShown(int) {}
-    virtual bool committed() { return false; }
+    virtual bool committed() const { return false; }
     virtual void accepted() {}
     virtual void cancelled() {}
     // For a family's own view of its cells: a cell as the session holds it,
@@ -102,6 +106,7 @@ class ValueConditionEditor : public ChildWindow {
     std::vector<SubCondition> subConditions_;
     QString popup_;
     std::unique_ptr<SlotEditor> session_;
+    ConditionSet opened_;
     ValueGridModel* model_ = nullptr;
     ValueCellsView* cells_ = nullptr;
     QButtonGroup* shown_ = nullptr;

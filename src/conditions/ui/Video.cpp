@@ -110,6 +110,17 @@ bool Video::fill() {
     return true;
 }
 
+std::optional<Notice> Video::nothingToCount() const {
+    const ColumnStore& columns = state().columns;
+    if (columns.hasColumns && columns.storedCount > 0)
+        return std::nullopt;
+    return Notice{"Condizioni sul sistema",
+                  {"Il sistema non ha colonne in memoria da esaminare.",
+                   columns.finalCount > 0
+                       ? "\"Solo calcolo\" le conta senza tenerle: usare \"Sviluppa Colonne\" (F5)."
+                       : "Svilupparlo prima con \"Sviluppa Colonne\" (F5)."}};
+}
+
 void Video::systemChanged() {
     // Busy changes refresh the shell too: count again only when the columns did.
     if (tallying_ || shell().isBusy() || !isVisible())

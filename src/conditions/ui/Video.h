@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/Notice.h"
 #include "ui/ChildWindow.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QTableView;
@@ -24,6 +26,8 @@ class Video : public ChildWindow {
     // Tallies the stored columns again; false when there are none or the
     // player stopped the count.
     bool fill();
+    // Why there is nothing to count, when the system holds no columns.
+    std::optional<Notice> nothingToCount() const;
     void showPage(int page);
     int page() const { return page_; }
 

@@ -137,11 +137,19 @@ QWidget* livellazione::makeGroupFrame() {
 
 // Every opening starts from the system's limits and the levels in use now.
 void livellazione::showEvent(QShowEvent* event) {
-    limits_ = state().levels;
-    use_ = levelsInUse(state().conditions);
-    addFamilyLevels(state().conditions, state().families, use_);
-    fill();
+    if (!open_) {
+        open_ = true;
+        limits_ = state().levels;
+        use_ = levelsInUse(state().conditions);
+        addFamilyLevels(state().conditions, state().families, use_);
+        fill();
+    }
     ChildWindow::showEvent(event);
+}
+
+void livellazione::closeEvent(QCloseEvent* event) {
+    open_ = false;
+    ChildWindow::closeEvent(event);
 }
 
 void livellazione::fill() {
@@ -250,6 +258,19 @@ void livellazione::accept() {
     }
     closeWindow();
     shell().refresh();
+}
+
+bool livellazione::hasUnsavedEdits() const {
+    return isVisible() && !(limits_ == state().levels);
+}
+
+bool livellazione::saveEdits() {
+    accept();
+    return true;
+}
+
+void livellazione::dropEdits() {
+    closeWindow();
 }
 
 bool livellazione::forgetEdits() {

@@ -20,8 +20,13 @@ class livellazione : public ChildWindow {
   public:
     explicit livellazione(Shell& shell);
 
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override;
+    void dropEdits() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool forgetEdits() override;
 
   private:
@@ -50,6 +55,8 @@ class livellazione : public ChildWindow {
     QListWidget* members_ = nullptr;
     QLabel* groupCaption_ = nullptr;
     bool filling_ = false;
+    // Shown since it was opened: showing the frame again keeps the edits.
+    bool open_ = false;
 };
 
 } // namespace varnelo

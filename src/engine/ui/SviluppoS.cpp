@@ -6,6 +6,16 @@
 
 namespace varnelo {
 
+namespace {
+
+// A run without a difference, a reduction or the orthogonal routine keeps
+// every column it stores: it counts no kept column of its own.
+std::int64_t keptShown(std::int64_t kept, std::int64_t stored) {
+    return kept > 0 ? kept : stored;
+}
+
+} // namespace
+
 SviluppoS::SviluppoS(Shell& shell) : SviluppoS(shell, "SviluppoS", {5, 0}) {}
 
 SviluppoS::SviluppoS(Shell& shell, const QString& name, WindowSlots slots)
@@ -28,14 +38,14 @@ bool SviluppoS::start(const QString& caption, std::function<RunResult(RunProgres
 void SviluppoS::showProgress() {
     examined_->setText(countText(progress_.done.load()));
     conditioned_->setText(countText(progress_.conditioned.load()));
-    kept_->setText(countText(progress_.kept.load()));
+    kept_->setText(countText(keptShown(progress_.kept.load(), progress_.inMemory.load())));
     inMemory_->setText(countText(progress_.inMemory.load()));
 }
 
 void SviluppoS::showEnd() {
     examined_->setText(countText(result_.examined));
     conditioned_->setText(countText(result_.conditioned));
-    kept_->setText(countText(result_.kept));
+    kept_->setText(countText(keptShown(result_.kept, result_.total)));
     inMemory_->setText(countText(result_.inMemory));
     QStringList lines;
     if (result_.failure) {

@@ -110,7 +110,7 @@ ImpostaStampaTabulato::ImpostaStampaTabulato(Shell& shell)
     layout->addLayout(buttonRow({ok, cancel}));
 }
 
-bool ImpostaStampaTabulato::keep() {
+PrintSettings ImpostaStampaTabulato::shown() const {
     PrintSettings s = state().printSettings;
     s.printer = printerValues({slips_->currentData().toString().toStdString(),
                                receipts_->currentData().toString().toStdString(), copies_->value(),
@@ -119,6 +119,31 @@ bool ImpostaStampaTabulato::keep() {
         if (texts_[i])
             s.couponLayout[i] = texts_[i]->text().toStdString();
     s.couponLayout[Kind] = std::to_string(kind_->currentIndex());
+    return s;
+}
+
+// Showing the frame again (restored, back from another desktop) keeps the edits.
+void ImpostaStampaTabulato::showEvent(QShowEvent* event) {
+    ChildWindow::showEvent(event);
+    if (!opened_)
+        opened_ = shown();
+}
+
+void ImpostaStampaTabulato::closeEvent(QCloseEvent* event) {
+    opened_.reset();
+    ChildWindow::closeEvent(event);
+}
+
+bool ImpostaStampaTabulato::hasUnsavedEdits() const {
+    return opened_ && !(shown() == *opened_);
+}
+
+void ImpostaStampaTabulato::dropEdits() {
+    closeWindow();
+}
+
+bool ImpostaStampaTabulato::keep() {
+    const PrintSettings s = shown();
     std::string error;
     if (!writeSettingsLines(state().folder.path("enal/stampante.csv"),
                             {s.printer.begin(), s.printer.end()}, error) ||

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/SettingsFiles.h"
 #include "ui/ChildWindow.h"
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +23,17 @@ class ImpostaStampaTabulato : public ChildWindow {
   public:
     explicit ImpostaStampaTabulato(Shell& shell);
 
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override { return keep(); }
+    void dropEdits() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
   private:
+    // The settings as the window shows them.
+    PrintSettings shown() const;
     bool keep();
 
     QComboBox* slips_ = nullptr;
@@ -34,6 +46,8 @@ class ImpostaStampaTabulato : public ChildWindow {
     QLineEdit* name_ = nullptr;
     QComboBox* kind_ = nullptr;
     std::array<QLineEdit*, 8> texts_{};
+    // What the window showed when it opened: edits are the changes since.
+    std::optional<PrintSettings> opened_;
 };
 
 } // namespace varnelo

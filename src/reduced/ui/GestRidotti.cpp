@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -40,7 +41,18 @@ bool sameNumbers(const Selection& a, const Selection& b) {
     for (int n = 1; n <= kMaxNumber; ++n)
         if (a.state(n) != b.state(n))
             return false;
+    for (int e = 1; e <= kMaxNumerone; ++e)
+        if (a.numerone(e) != b.numerone(e))
+            return false;
     return true;
+}
+
+std::vector<int> numeroniOf(const Selection& s) {
+    std::vector<int> out;
+    for (int e = 1; e <= kMaxNumerone; ++e)
+        if (s.numerone(e))
+            out.push_back(e);
+    return out;
 }
 
 // The system's description once the table is applied.
@@ -126,10 +138,22 @@ QGroupBox* GestRidotti::makeBoardFrame() {
         boardEdited_ = true;
         boardChanged();
     });
+    // The tables need two Numeroni at least, chosen here as on the number-entry window.
+    numeroni_ = new MarkBoard("MSFlEuroNum", boardFrame_, 1, kMaxNumerone);
+    numeroni_->setMarkColour(kBoardFixed);
+    connect(numeroni_, &MarkBoard::marksChanged, this, [this] {
+        const std::vector<int> marked = numeroni_->marked();
+        for (int e = 1; e <= kMaxNumerone; ++e)
+            board_.setNumerone(e, std::find(marked.begin(), marked.end(), e) != marked.end());
+        boardEdited_ = true;
+        boardChanged();
+    });
     boardHint_ = new QLabel(boardFrame_);
     boardHint_->setObjectName("LabSuggerimento");
     auto* layout = new QVBoxLayout(boardFrame_);
     layout->addWidget(numbers_);
+    layout->addWidget(new QLabel("Numeroni:", boardFrame_));
+    layout->addWidget(numeroni_->widget());
     layout->addWidget(boardHint_);
     return boardFrame_;
 }
@@ -218,6 +242,10 @@ void GestRidotti::takeSystemNumbers() {
     board_ = state().selection;
     boardEdited_ = false;
     numbers_->paint();
+    {
+        const QSignalBlocker quiet(numeroni_);
+        numeroni_->setMarked(numeroniOf(board_));
+    }
     boardChanged();
 }
 
@@ -228,6 +256,7 @@ void GestRidotti::boardChanged() {
     // The numbers of a locked forecast change in the number-entry window only.
     const bool locked = state().forecastLocked();
     numbers_->setEnabled(!locked);
+    numeroni_->widget()->setEnabled(!locked);
     boardHint_->setText(locked ? "Pronostico bloccato: i numeri si cambiano\n"
                                  "dopo averlo sbloccato nella finestra Pronostico."
                                : "Clic: sceglie o toglie   Ctrl+clic: fissa\n"
@@ -324,6 +353,8 @@ void GestRidotti::adapt() {
             system.setState(n, Selection::NotChosen);
         for (const int n : board_.chosenNumbers())
             system.setState(n, board_.state(n));
+        for (int e = 1; e <= kMaxNumerone; ++e)
+            system.setNumerone(e, board_.numerone(e));
         state().modified = true;
     }
     if (const auto notice = system.readyToDevelop()) {

@@ -17,6 +17,7 @@ namespace varnelo {
 
 class CatalogueFilter;
 class CatalogueModel;
+class MarkBoard;
 class NumberBoard;
 class TableModel;
 struct CatalogueEntry;
@@ -59,6 +60,7 @@ class GestRidotti : public ChildWindow {
     bool boardEdited_ = false;
     QGroupBox* boardFrame_ = nullptr;
     NumberBoard* numbers_ = nullptr;
+    MarkBoard* numeroni_ = nullptr;
     QLabel* boardHint_ = nullptr;
     CatalogueModel* model_ = nullptr;
     CatalogueFilter* filter_ = nullptr;

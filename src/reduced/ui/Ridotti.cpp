@@ -336,13 +336,17 @@ void Ridotti::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    // Changes the player chose to drop are not there when the window opens again.
+    dropEdits();
+    ChildWindow::closeEvent(event);
+}
+
+// Changes the player chose to drop are not there when the window opens again.
+void Ridotti::dropEdits() {
     if (edit_.modified()) {
         edit_.start({}, "");
         board_->setMarked({});
         showTable();
     }
-    ChildWindow::closeEvent(event);
 }
 
 } // namespace varnelo

@@ -29,6 +29,10 @@ class Ridotti : public ChildWindow, public PersonalTableTarget {
 
     bool openTable(PersonalTable table, const std::string& name) override;
 
+    bool hasUnsavedEdits() const override { return edit_.modified(); }
+    bool saveEdits() override { return save(false); }
+    void dropEdits() override;
+
   protected:
     // Every way of closing asks about unsaved changes first.
     void closeEvent(QCloseEvent* event) override;

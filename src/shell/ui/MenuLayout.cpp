@@ -68,7 +68,7 @@ const std::vector<MenuDef>& mainMenus() {
          {{1, "Imposta sistema", "Sviluppatore", "F11"},
           {2, "Pronostico statistico", "StatComputer"},
           {3, "Sviluppa Colonne", "SviluppaColonne", "F5"},
-          {4, "Condizioni sul sistema", "video", nullptr, false, true},
+          {4, "Condizioni sul sistema", "video"},
           {5, "Cruciverba", "Cruciverba", "F12"},
           {7, "", ""},
           {8, "Condizioni uno", "Sequele1"},

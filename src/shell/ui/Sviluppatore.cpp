@@ -203,8 +203,16 @@ void Sviluppatore::showCoverageNote() {
 }
 
 void Sviluppatore::showEvent(QShowEvent* event) {
-    load();
+    if (!open_) {
+        open_ = true;
+        load();
+    }
     ChildWindow::showEvent(event);
+}
+
+void Sviluppatore::closeEvent(QCloseEvent* event) {
+    open_ = false;
+    ChildWindow::closeEvent(event);
 }
 
 void Sviluppatore::load() {
@@ -298,6 +306,24 @@ bool Sviluppatore::eventFilter(QObject* watched, QEvent* event) {
         return event->type() == QEvent::KeyPress;
     }
     return ChildWindow::eventFilter(watched, event);
+}
+
+bool Sviluppatore::hasUnsavedEdits() const {
+    if (!isVisible())
+        return false;
+    SystemOptions options = state().options;
+    ProgramSettings settings = state().settings;
+    form().applyTo(options, settings);
+    return !(options == state().options) || settings != state().settings;
+}
+
+bool Sviluppatore::saveEdits() {
+    accept();
+    return true;
+}
+
+void Sviluppatore::dropEdits() {
+    closeWindow();
 }
 
 void Sviluppatore::accept() {

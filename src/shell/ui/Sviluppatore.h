@@ -23,11 +23,16 @@ class Sviluppatore : public ChildWindow {
     void load();
     SetupForm form() const;
 
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override;
+    void dropEdits() override;
+
   Q_SIGNALS:
     void applied();
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -41,6 +46,8 @@ class Sviluppatore : public ChildWindow {
     void accept();
     void showPrice();
     double price_ = 0.5;
+    // Shown since it was opened: showing the frame again keeps the edits.
+    bool open_ = false;
     QRadioButton* level_[5] = {};
     QRadioButton* slip_[2] = {};
     QRadioButton* sound_[2] = {};

@@ -12,7 +12,20 @@
 
 #include <QFileDialog>
 
+#include <memory>
+
 namespace varnelo {
+
+namespace {
+
+// The columns of a text file on their way to a new system.
+struct ImportedSystem {
+    ColumnStore columns;
+    Selection selection;
+    SystemOptions options;
+};
+
+} // namespace
 
 void SystemCommands::notify(const auto& outcome) {
     if (outcome.notice)
@@ -96,10 +109,11 @@ bool SystemCommands::openByName(const QString& name, bool previousVersion) {
                                                          : SettingsLayout::Current);
                     });
     notify(out);
-    if (out.status != TaskStatus::Failed)
+    // A failed or stopped open left the current system in place.
+    if (out.done())
         Q_EMIT main_.events().systemReplaced();
     main_.refresh();
-    return out.status != TaskStatus::Failed;
+    return out.done();
 }
 
 bool SystemCommands::open(bool previousVersion) {
@@ -146,24 +160,33 @@ void SystemCommands::importColumns() {
     const QString file = chooseOpenFile("Apri ", qs(st.folder.path("qor").string()));
     if (file.isEmpty())
         return;
-    if (choice.intoNewSystem()) {
-        if (!askToSave())
-            return;
-        varnelo::newSystem(st);
-        Q_EMIT main_.events().systemReplaced();
-    }
+    // A new system is read aside and takes the current one's place only
+    // once its columns are all in: a refused file changes nothing.
+    const bool intoNew = choice.intoNewSystem();
+    auto fresh = intoNew ? std::make_unique<ImportedSystem>() : nullptr;
+    ColumnStore& columns = intoNew ? fresh->columns : st.columns;
+    Selection& selection = intoNew ? fresh->selection : st.selection;
+    SystemOptions& options = intoNew ? fresh->options : st.options;
     Progress progress;
     ImportOutcome out;
     TaskDialog::run(main_, "Importa colonne", "Importazione colonne da " + file, progress, [&] {
-        out = varnelo::importColumns(file.toStdString(), st.columns, st.selection, st.options,
-                                     progress);
+        out = varnelo::importColumns(file.toStdString(), columns, selection, options, progress);
     });
     notify(out);
-    if (out.done()) {
-        // Either way the imported columns are saved at once.
-        st.modified = true;
-        save();
+    if (!out.done())
+        return;
+    if (intoNew) {
+        if (!askToSave())
+            return;
+        varnelo::newSystem(st);
+        st.columns = std::move(fresh->columns);
+        st.selection = fresh->selection;
+        st.options = fresh->options;
+        Q_EMIT main_.events().systemReplaced();
     }
+    // Either way the imported columns are saved at once.
+    st.modified = true;
+    save();
     main_.refresh();
 }
 

@@ -91,6 +91,7 @@
 #include "system/SystemStorage.h"
 #include "system/ui/Importa.h"
 #include "ui/Avviso.h"
+#include "ui/UnsavedEdits.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -102,6 +103,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QToolBar>
 #include <memory>
@@ -141,6 +143,8 @@ Varnelo::Varnelo(ProgramState& state, QWidget* parent)
         return QFileDialog::getOpenFileName(this, title, dir, "File testo (*.txt)");
     };
 
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Varnelo::commitData,
+            Qt::DirectConnection);
     buildCommands();
     buildMenus();
     buildToolbar();
@@ -157,7 +161,12 @@ Varnelo::Varnelo(ProgramState& state, QWidget* parent)
     refresh();
 }
 
-Varnelo::~Varnelo() = default;
+// The windows go first, told nothing more: a job still running in one ends
+// by telling this frame, which must still be whole.
+Varnelo::~Varnelo() {
+    events_.blockSignals(true);
+    qDeleteAll(mdi_->subWindowList());
+}
 
 bool Varnelo::openFamily(int family) {
     if (QAction* item = conditionItems_.value(family); item && item->isEnabled()) {
@@ -270,6 +279,8 @@ void Varnelo::buildCommands() {
         auto* w = host_.instance<Video>(static_cast<Shell&>(*this));
         if (w->fill())
             host_.show(w);
+        else if (const auto why = w->nothingToCount())
+            Avviso::ask(*why, this);
     };
     // A new or opened system is made at the number-entry window.
     commands_["Nuovo"] = [this] {
@@ -504,6 +515,8 @@ bool Varnelo::runCommand(const QString& command) {
 }
 
 void Varnelo::refresh() {
+    // Work after a cancelled logout is asked about again.
+    exitSettled_ = false;
     setWindowTitle(QString::fromStdString(state_.caption()));
     finalCount_->setText(QString::fromStdString(state_.finalCountText()));
     const bool hasColumns = state_.columns.hasColumns;
@@ -635,15 +648,14 @@ void Varnelo::developmentEnded() {
     refresh();
     // An open conditions window would show the old system's counts.
     const bool showConditions = (state_.settings.displayOptions & 1) != 0;
-    if (!r.cancelled && !r.failure && (showConditions || existingChild<Video>()))
+    if (!r.cancelled && !r.failure && state_.columns.storedCount > 0 &&
+        (showConditions || existingChild<Video>()))
         commands_["video"]();
 }
 
-void Varnelo::closeEvent(QCloseEvent* event) {
-    if (busy_ || !systemCommands_.askToSave()) {
-        event->ignore();
-        return;
-    }
+bool Varnelo::settleBeforeExit() {
+    if (busy_ || !settleEdits(host_.windows(), this) || !systemCommands_.askToSave())
+        return false;
     host_.rememberPlaces();
     // A maximised frame opens maximised again.
     if (isMaximized() || isFullScreen()) {
@@ -658,7 +670,24 @@ void Varnelo::closeEvent(QCloseEvent* event) {
     }
     SettingsFiles files{state_.windowPositions, state_.printSettings, state_.settings};
     showNotices(saveSettingsFiles(state_.folder, files), this);
+    return true;
+}
+
+void Varnelo::closeEvent(QCloseEvent* event) {
+    if (!exitSettled_ && !settleBeforeExit()) {
+        event->ignore();
+        return;
+    }
     event->accept();
+}
+
+void Varnelo::commitData(QSessionManager& manager) {
+    if (!manager.allowsInteraction())
+        return;
+    exitSettled_ = settleBeforeExit();
+    manager.release();
+    if (!exitSettled_)
+        manager.cancel();
 }
 
 } // namespace varnelo

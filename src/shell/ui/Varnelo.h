@@ -18,6 +18,7 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QSessionManager;
 class QToolBar;
 
 namespace varnelo {
@@ -78,7 +79,14 @@ class Varnelo : public QMainWindow, public Shell {
   protected:
     void closeEvent(QCloseEvent* event) override;
 
+  private Q_SLOTS:
+    // Logging out of the desktop asks what closing the program asks.
+    void commitData(QSessionManager& manager);
+
   private:
+    // The questions before the program ends: the windows' edits, then the
+    // system; false when the player keeps the program open.
+    bool settleBeforeExit();
     void buildCommands();
     void buildFilterCommands();
     // The companions of "Colonne filtro AND:" work on the list being edited,
@@ -113,6 +121,8 @@ class Varnelo : public QMainWindow, public Shell {
     // The filter list while "Colonne filtro AND:" and its companions edit it.
     FilterListDraft filterDraft_;
     bool busy_ = false;
+    // The logout's questions were answered: the close that follows asks nothing.
+    bool exitSettled_ = false;
 };
 
 } // namespace varnelo

@@ -174,6 +174,13 @@ void StatComputer::applyToForecast() {
         return;
     }
     Selection& s = state().selection;
+    if (s.chosenCount() > 0 && Avviso::ask(Notice{"Pronostico statistico",
+                                                  {"Il pronostico contiene già dei numeri:",
+                                                   "sostituirli con i numeri calcolati?"},
+                                                  kNoticeYesNo,
+                                                  true},
+                                           this) != Avviso::Yes)
+        return;
     for (int n = 1; n <= kMaxNumber; ++n)
         if (s.state(n) == Selection::Chosen)
             s.setState(n, Selection::NotChosen);
