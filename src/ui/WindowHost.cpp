@@ -2,6 +2,7 @@
 
 #include "core/SettingsFiles.h"
 
+#include <QAbstractItemView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -17,6 +18,10 @@ constexpr int kTwips = 15;
 QMdiSubWindow* WindowHost::show(ChildWindow* window) {
     if (!window)
         return nullptr;
+    // Tab leaves a grid for the next control, as in any dialog; the arrows
+    // move inside it.
+    for (QAbstractItemView* grid : window->findChildren<QAbstractItemView*>())
+        grid->setTabKeyNavigation(false);
     for (QMdiSubWindow* sub : area_->subWindowList())
         if (sub->widget() == window) {
             window->show();

@@ -1,0 +1,145 @@
+// The keyboard and the window manager, walked as a player does: menus
+// through the menu bar, keys sent to the widget that has the focus.
+#include "UiTestSupport.h"
+#include "WidgetDriving.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace varnelo;
+
+namespace {
+
+// The menus from the menu bar down to the one holding `item`.
+QList<QMenu*> menuPath(QAction* item) {
+    QList<QMenu*> path;
+    QObject* holder = nullptr;
+    for (QObject* o : item->associatedObjects())
+        if (qobject_cast<QMenu*>(o))
+            holder = o;
+    while (auto* menu = qobject_cast<QMenu*>(holder)) {
+        path.prepend(menu);
+        holder = nullptr;
+        for (QObject* o : menu->menuAction()->associatedObjects())
+            if (qobject_cast<QMenu*>(o))
+                holder = o;
+    }
+    return path;
+}
+
+// Chooses the item with the mouse: its menu opened from the menu bar, any
+// submenu opened on the way.
+void chooseFromMenuBar(QMainWindow* main, const QString& itemName) {
+    auto* item = main->findChild<QAction*>(itemName);
+    QVERIFY2(item, qPrintable(itemName));
+    const QList<QMenu*> path = menuPath(item);
+    QVERIFY2(!path.isEmpty(), qPrintable(itemName));
+    QMenuBar* bar = main->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(path.front()->menuAction()).center());
+    QTRY_VERIFY(path.front()->isVisible());
+    for (int i = 1; i < path.size(); ++i) {
+        QMenu* parent = path[i - 1];
+        QTest::mouseClick(parent, Qt::LeftButton, {},
+                          parent->actionGeometry(path[i]->menuAction()).center());
+        QTRY_VERIFY(path[i]->isVisible());
+    }
+    QTest::mouseClick(path.back(), Qt::LeftButton, {}, path.back()->actionGeometry(item).center());
+    QTRY_VERIFY(!path.front()->isVisible());
+}
+
+// Presses a key on whatever widget has the focus, as the keyboard does.
+void press(int key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    QVERIFY(target);
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+QWidget* shownChild(QWidget* main, const char* name) {
+    auto* w = main->findChild<QWidget*>(name);
+    return w && w->isVisible() ? w : nullptr;
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindowUnderTest> ui_;
+    Varnelo& main() { return ui_->main; }
+
+  private Q_SLOTS:
+    void initTestCase() { prepareWindowTests(); }
+    void init() {
+        ui_ = std::make_unique<MainWindowUnderTest>();
+        main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main()));
+    }
+    void cleanup() { ui_.reset(); }
+
+    // Tab leaves every grid of a condition editor and reaches its OK and
+    // Annulla; the arrows still move inside the grid.
+    void tabLeavesTheGrids_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("value cells") << "CondProgramma(28)"
+                                     << "CondizioneDue"
+                                     << "MSFlexGrid1";
+        QTest::newRow("interval rows") << "CondProgramma(35)"
+                                       << "CondRitardiVari"
+                                       << "MSFlexGrid1";
+        QTest::newRow("links") << "CondProgramma(41)"
+                               << "Links"
+                               << "MSFLink1";
+        QTest::newRow("AND/OR quadri") << "CondProgramma(24)"
+                                       << "ColAndOr"
+                                       << "MSFlQuadri";
+        QTest::newRow("picchetto") << "CondProgramma(34)"
+                                   << "PicchettoSomma"
+                                   << "MSFGrande";
+        QTest::newRow("levels") << "CondProgramma(44)"
+                                << "livellazione"
+                                << "MSFLiv2";
+    }
+    void tabLeavesTheGrids() {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(QString, grid);
+        chooseFromMenuBar(&main(), item);
+        auto* w = shownChild(&main(), qPrintable(window));
+        QVERIFY(w);
+        auto* view = w->findChild<QAbstractItemView*>(grid);
+        QVERIFY(view);
+        view->scrollToTop();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(0, 0)).center() +
+                              QPoint(0, view->model()->rowCount() ? 0 : 4));
+        QCOMPARE(QApplication::focusWidget(), view);
+        if (view->model()->rowCount() > 1) {
+            press(Qt::Key_Down);
+            QCOMPARE(view->currentIndex().row(), 1);
+        }
+        press(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != view);
+        // On round the window: every grid on the way lets Tab go.
+        QSet<QString> reached;
+        for (int i = 0; i < 200 && reached.size() < 2; ++i) {
+            press(Qt::Key_Tab);
+            if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
+                b && (b->text() == "OK" || b->text() == "Annulla"))
+                reached.insert(b->text());
+        }
+        QCOMPARE(reached.size(), 2);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
