@@ -22,7 +22,7 @@ class WindowPositions;
 // kept in the window positions when the program ends.
 class WindowHost {
   public:
-    WindowHost(QMdiArea* area, WindowPositions& positions) : area_(area), positions_(positions) {}
+    WindowHost(QMdiArea* area, WindowPositions& positions);
 
     // The single window of class T, made with (shell, args...) on first use.
     template <typename T, typename... Args> T* instance(Shell& shell, Args&&... args) {
@@ -40,6 +40,9 @@ class WindowHost {
     QMdiSubWindow* show(ChildWindow* window);
     // New windows open clear of this widget (the number grids).
     void keepClear(QWidget* widget) { keepClear_ = widget; }
+    // Gives the keys back to the window on top once a menu or a closed
+    // window let them go.
+    void giveKeysBack();
     // Stores the place (and size) of every window shown in the frame.
     void rememberPlaces();
 

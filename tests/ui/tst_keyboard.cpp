@@ -62,6 +62,11 @@ void press(int key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
 }
 
+bool holdsFocus(QWidget* w) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == w || w->isAncestorOf(focus));
+}
+
 QWidget* shownChild(QWidget* main, const char* name) {
     auto* w = main->findChild<QWidget*>(name);
     return w && w->isVisible() ? w : nullptr;
@@ -81,6 +86,8 @@ class KeyboardTest : public QObject {
         ui_ = std::make_unique<MainWindowUnderTest>();
         main().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main()));
+        // The player starts at the number-entry window.
+        main().showForecast();
     }
     void cleanup() { ui_.reset(); }
 
@@ -138,6 +145,57 @@ class KeyboardTest : public QObject {
                 reached.insert(b->text());
         }
         QCOMPARE(reached.size(), 2);
+    }
+
+    // Esc closes the active child window, whichever it is and however it
+    // was opened; the focus comes back to the window under it.
+    void escapeClosesTheActiveWindow_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("set-up") << "Condizioni(1)"
+                                << "Sviluppatore";
+        QTest::newRow("value editor") << "CondProgramma(28)"
+                                      << "CondizioneDue";
+        QTest::newRow("interval rows") << "CondProgramma(35)"
+                                       << "CondRitardiVari";
+        QTest::newRow("links") << "CondProgramma(41)"
+                               << "Links";
+        QTest::newRow("AND/OR") << "CondProgramma(24)"
+                                << "ColAndOr";
+        QTest::newRow("levels") << "CondProgramma(44)"
+                                << "livellazione";
+        QTest::newRow("statistics") << "StatistTutte(1)"
+                                    << "StatisticheS";
+        QTest::newRow("conditions in play") << "Condizioni(10)"
+                                            << "CondizioniInGioco";
+        QTest::newRow("reduced editor") << "MenuColVincenti(0)"
+                                        << "Ridotti";
+        QTest::newRow("join") << "MenuColVincenti(7)"
+                              << "UnisciColonne";
+        QTest::newRow("forecast statistics") << "Condizioni(2)"
+                                             << "StatComputer";
+    }
+    void escapeClosesTheActiveWindow() {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        chooseFromMenuBar(&main(), item);
+        QWidget* w = shownChild(&main(), qPrintable(window));
+        QVERIFY(w);
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!w->isVisible());
+        QVERIFY(main().pronostico()->isVisible());
+        // A second window over the first: Esc closes the one on top only.
+        chooseFromMenuBar(&main(), item);
+        QVERIFY(shownChild(&main(), qPrintable(window)));
+        chooseFromMenuBar(&main(), "Condizioni(10)");
+        if (window != "CondizioniInGioco") {
+            press(Qt::Key_Escape);
+            QTRY_VERIFY(!shownChild(&main(), "CondizioniInGioco"));
+            QVERIFY(w->isVisible());
+            QTRY_VERIFY(holdsFocus(w));
+            press(Qt::Key_Escape);
+            QTRY_VERIFY(!w->isVisible());
+        }
     }
 };
 

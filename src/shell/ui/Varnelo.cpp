@@ -102,6 +102,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <memory>
 #include <new>
@@ -349,6 +350,9 @@ void Varnelo::buildMenus() {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(def.title));
         menu->setObjectName(def.objectName);
         menu->setToolTipsVisible(true);
+        // Esc and the shortcuts work on the window on top as soon as the menu closes.
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, [this] { host_.giveKeysBack(); }); });
         if (def.startsDisabled)
             menu->menuAction()->setProperty("needsColumns", true);
         for (const MenuItemDef& item : def.items) {
@@ -498,6 +502,9 @@ void Varnelo::setBusy(bool busy) {
     toolbar_->setEnabled(!busy);
     refresh();
     Q_EMIT events_.busyChanged(busy);
+    // The controls a job disabled took the focus with them.
+    if (!busy)
+        QTimer::singleShot(0, this, [this] { host_.giveKeysBack(); });
 }
 
 template <typename W>
