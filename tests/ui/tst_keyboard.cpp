@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace varnelo;
@@ -54,7 +55,13 @@ void chooseFromMenuBar(QMainWindow* main, const QString& itemName) {
 }
 
 // Presses a key on whatever widget has the focus, as the keyboard does.
-void press(int key, Qt::KeyboardModifiers modifiers = {}) {
+void press(QWidget* main, int key, Qt::KeyboardModifiers modifiers = {}) {
+    // A window manager gives the frame back its activation when a dialog
+    // closes; offscreen, nothing does.
+    if (!QApplication::activeWindow()) {
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+    }
     QWidget* target = QApplication::focusWidget();
     if (!target)
         target = QApplication::activeWindow();
@@ -131,15 +138,15 @@ class KeyboardTest : public QObject {
                               QPoint(0, view->model()->rowCount() ? 0 : 4));
         QCOMPARE(QApplication::focusWidget(), view);
         if (view->model()->rowCount() > 1) {
-            press(Qt::Key_Down);
+            press(&main(), Qt::Key_Down);
             QCOMPARE(view->currentIndex().row(), 1);
         }
-        press(Qt::Key_Tab);
+        press(&main(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != view);
         // On round the window: every grid on the way lets Tab go.
         QSet<QString> reached;
         for (int i = 0; i < 200 && reached.size() < 2; ++i) {
-            press(Qt::Key_Tab);
+            press(&main(), Qt::Key_Tab);
             if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
                 b && (b->text() == "OK" || b->text() == "Annulla"))
                 reached.insert(b->text());
@@ -181,7 +188,7 @@ class KeyboardTest : public QObject {
         chooseFromMenuBar(&main(), item);
         QWidget* w = shownChild(&main(), qPrintable(window));
         QVERIFY(w);
-        press(Qt::Key_Escape);
+        press(&main(), Qt::Key_Escape);
         QTRY_VERIFY(!w->isVisible());
         QVERIFY(main().pronostico()->isVisible());
         // A second window over the first: Esc closes the one on top only.
@@ -189,13 +196,38 @@ class KeyboardTest : public QObject {
         QVERIFY(shownChild(&main(), qPrintable(window)));
         chooseFromMenuBar(&main(), "Condizioni(10)");
         if (window != "CondizioniInGioco") {
-            press(Qt::Key_Escape);
+            press(&main(), Qt::Key_Escape);
             QTRY_VERIFY(!shownChild(&main(), "CondizioniInGioco"));
             QVERIFY(w->isVisible());
             QTRY_VERIFY(holdsFocus(w));
-            press(Qt::Key_Escape);
+            press(&main(), Qt::Key_Escape);
             QTRY_VERIFY(!w->isVisible());
         }
+    }
+
+    // F3 opens a saved system with columns; F6 right after shows them, and
+    // Esc closes the columns again.
+    void shortcutsRightAfterOpening() {
+        developAtPronostico(main(), {4, 9, 17, 23, 36, 48}, {2, 7});
+        chooseFromMenuBar(&main(), "MenuFile(4)"); // Salva
+        const std::string name = ui_->program.state->systemName;
+        chooseFromMenuBar(&main(), "MenuFile(1)"); // Nuovo
+        QVERIFY(!ui_->program.state->columns.hasColumns);
+        whenModalShows([&](QWidget* w) {
+            auto* grid = w->findChild<QTableWidget*>("MSFGestioneS");
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (grid->item(r, 0)->text() == QString::fromStdString(name))
+                    grid->selectRow(r);
+            QTest::keyClick(grid, Qt::Key_Return);
+        });
+        press(&main(), Qt::Key_F3);
+        QCOMPARE(ui_->program.state->systemName, name);
+        press(&main(), Qt::Key_F6);
+        QWidget* columns = shownChild(&main(), "ColonneSulVideo");
+        QVERIFY(columns);
+        QTRY_VERIFY(holdsFocus(columns));
+        press(&main(), Qt::Key_Escape);
+        QTRY_VERIFY(!columns->isVisible());
     }
 };
 
