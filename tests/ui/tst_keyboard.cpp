@@ -229,6 +229,55 @@ class KeyboardTest : public QObject {
         press(&main(), Qt::Key_Escape);
         QTRY_VERIFY(!columns->isVisible());
     }
+
+    // A tick of "Condizioni" shows a family active in the system, whatever
+    // the clicks on the menu and the editors left behind.
+    void conditionTicksFollowTheSystem_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("value editor") << "CondProgramma(28)"
+                                      << "CondizioneDue";
+        QTest::newRow("interval rows") << "CondProgramma(35)"
+                                       << "CondRitardiVari";
+        QTest::newRow("AND/OR") << "CondProgramma(24)"
+                                << "ColAndOr";
+        QTest::newRow("picchetto") << "CondProgramma(34)"
+                                   << "PicchettoSomma";
+        QTest::newRow("links") << "CondProgramma(41)"
+                               << "Links";
+    }
+    void conditionTicksFollowTheSystem() {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        auto* tick = main().findChild<QAction*>(item);
+        QVERIFY(tick);
+        // Whether the menu shows the tick when the player opens it.
+        const auto tickShown = [this](QAction* a) {
+            QMenu* menu = menuPath(a).front();
+            QMenuBar* bar = main().menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(menu->menuAction()).center());
+            const bool on = a->isChecked();
+            menu->hide();
+            return on;
+        };
+        QVERIFY(!tickShown(tick));
+        chooseFromMenuBar(&main(), item);
+        QWidget* w = shownChild(&main(), qPrintable(window));
+        QVERIFY(w);
+        QPushButton* cancel = nullptr;
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == "Annulla")
+                cancel = b;
+        QVERIFY(cancel);
+        cancel->click();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!tickShown(tick));
+        // "Somma" switched on elsewhere shows at the next opening.
+        ui_->program.state->conditions.setActive(111, true);
+        ui_->program.state->conditions.setCell(111, 120, {CellStatus::Admitted, 0});
+        QVERIFY(tickShown(main().findChild<QAction*>("CondProgramma(28)")));
+    }
 };
 
 QTEST_MAIN(KeyboardTest)

@@ -355,6 +355,8 @@ void Varnelo::buildMenus() {
                 [this] { QTimer::singleShot(0, this, [this] { host_.giveKeysBack(); }); });
         if (def.startsDisabled)
             menu->menuAction()->setProperty("needsColumns", true);
+        if (QString(def.objectName) == "CondProgramma")
+            connect(menu, &QMenu::aboutToShow, this, &Varnelo::showConditionTicks);
         for (const MenuItemDef& item : def.items) {
             if (!*item.text) {
                 menu->addSeparator();
@@ -374,6 +376,9 @@ void Varnelo::buildMenus() {
             connect(a, &QAction::triggered, this, [this, command, family] {
                 if (runCommand(command) && family >= 0)
                     showFamily(family);
+                // The click switched the tick; the system says what it shows.
+                if (family >= 0)
+                    showConditionTicks();
             });
             commandActions_ << a;
             if (const int family = familyOfMenuItem(item.index);
@@ -492,9 +497,13 @@ void Varnelo::refresh() {
             menu->setEnabled(hasColumns && !busy_);
         else
             menu->setEnabled(!busy_);
+    showConditionTicks();
+    Q_EMIT events_.systemChanged();
+}
+
+void Varnelo::showConditionTicks() {
     for (auto it = conditionItems_.begin(); it != conditionItems_.end(); ++it)
         it.value()->setChecked(familyChecked(state_, it.key()));
-    Q_EMIT events_.systemChanged();
 }
 
 void Varnelo::setBusy(bool busy) {
