@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 #include "WidgetDriving.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -277,6 +278,57 @@ class KeyboardTest : public QObject {
         ui_->program.state->conditions.setActive(111, true);
         ui_->program.state->conditions.setCell(111, 120, {CellStatus::Admitted, 0});
         QVERIFY(tickShown(main().findChild<QAction*>("CondProgramma(28)")));
+    }
+
+    // Enter presses the default button (OK) of a window wherever the focus
+    // stands outside a grid; Esc drops the edits as "Annulla" does.
+    void enterConfirmsEscapeDrops_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("set-up") << "Condizioni(1)"
+                                << "Sviluppatore";
+        QTest::newRow("value editor") << "CondProgramma(28)"
+                                      << "CondizioneDue";
+        QTest::newRow("interval rows") << "CondProgramma(35)"
+                                       << "CondRitardiVari";
+        QTest::newRow("AND/OR") << "CondProgramma(24)"
+                                << "ColAndOr";
+        QTest::newRow("picchetto") << "CondProgramma(34)"
+                                   << "PicchettoSomma";
+    }
+    void enterConfirmsEscapeDrops() {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        chooseFromMenuBar(&main(), item);
+        QWidget* w = shownChild(&main(), qPrintable(window));
+        QVERIFY(w);
+        // The focus on a box or option of the window, not on the grid.
+        QAbstractButton* box = nullptr;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (!box && b->isCheckable() && b->isEnabled() && b->isVisible())
+                box = b;
+        QVERIFY(box);
+        box->setFocus();
+        QVERIFY(holdsFocus(w));
+        press(&main(), Qt::Key_Return);
+        QTRY_VERIFY(!w->isVisible());
+    }
+
+    void setupTakesEnterAndDropsEscape() {
+        ProgramState& st = *ui_->program.state;
+        const int level = st.options.developmentLevel;
+        chooseFromMenuBar(&main(), "Condizioni(1)");
+        QWidget* w = shownChild(&main(), "Sviluppatore");
+        QVERIFY(w);
+        clickButton(w, "Option1(2)");
+        press(&main(), Qt::Key_Escape);
+        QTRY_VERIFY(!w->isVisible());
+        QCOMPARE(st.options.developmentLevel, level);
+        chooseFromMenuBar(&main(), "Condizioni(1)");
+        clickButton(w, "Option1(2)");
+        press(&main(), Qt::Key_Enter);
+        QTRY_VERIFY(!w->isVisible());
+        QVERIFY(st.options.developmentLevel != level);
     }
 };
 
