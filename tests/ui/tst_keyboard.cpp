@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <array>
+
 using namespace varnelo;
 
 namespace {
@@ -80,6 +82,36 @@ QWidget* shownChild(QWidget* main, const char* name) {
     return w && w->isVisible() ? w : nullptr;
 }
 
+// The condition editors as the menu opens them, with the grid each edits.
+struct Editor {
+    const char* row;
+    const char* item;
+    const char* window;
+    const char* grid;
+};
+const Editor kEditors[] = {
+    {"value cells", "CondProgramma(28)", "CondizioneDue", "MSFlexGrid1"},
+    {"interval rows", "CondProgramma(35)", "CondRitardiVari", "MSFlexGrid1"},
+    {"links", "CondProgramma(41)", "Links", "MSFLink1"},
+    {"AND/OR quadri", "CondProgramma(24)", "ColAndOr", "MSFlQuadri"},
+    {"picchetto", "CondProgramma(34)", "PicchettoSomma", "MSFGrande"},
+    {"levels", "CondProgramma(44)", "livellazione", "MSFLiv2"},
+};
+
+// Rows (item, window) of the editors, skipping those named in `except`,
+// then of the other windows given.
+void addWindowRows(const QStringList& except = {},
+                   const QList<std::array<const char*, 3>>& others = {}) {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    for (const Editor& e : kEditors)
+        if (!except.contains(e.window))
+            QTest::newRow(e.row) << QString(e.item) << QString(e.window);
+    for (const auto& [row, item, window] : others)
+        QTest::newRow(row) << QString(item) << QString(window);
+}
+
+const std::array<const char*, 3> kSetup{"set-up", "Condizioni(1)", "Sviluppatore"};
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -105,24 +137,8 @@ class KeyboardTest : public QObject {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("grid");
-        QTest::newRow("value cells") << "CondProgramma(28)"
-                                     << "CondizioneDue"
-                                     << "MSFlexGrid1";
-        QTest::newRow("interval rows") << "CondProgramma(35)"
-                                       << "CondRitardiVari"
-                                       << "MSFlexGrid1";
-        QTest::newRow("links") << "CondProgramma(41)"
-                               << "Links"
-                               << "MSFLink1";
-        QTest::newRow("AND/OR quadri") << "CondProgramma(24)"
-                                       << "ColAndOr"
-                                       << "MSFlQuadri";
-        QTest::newRow("picchetto") << "CondProgramma(34)"
-                                   << "PicchettoSomma"
-                                   << "MSFGrande";
-        QTest::newRow("levels") << "CondProgramma(44)"
-                                << "livellazione"
-                                << "MSFLiv2";
+        for (const Editor& e : kEditors)
+            QTest::newRow(e.row) << QString(e.item) << QString(e.window) << QString(e.grid);
     }
     void tabLeavesTheGrids() {
         QFETCH(QString, item);
@@ -158,30 +174,12 @@ class KeyboardTest : public QObject {
     // Esc closes the active child window, whichever it is and however it
     // was opened; the focus comes back to the window under it.
     void escapeClosesTheActiveWindow_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("window");
-        QTest::newRow("set-up") << "Condizioni(1)"
-                                << "Sviluppatore";
-        QTest::newRow("value editor") << "CondProgramma(28)"
-                                      << "CondizioneDue";
-        QTest::newRow("interval rows") << "CondProgramma(35)"
-                                       << "CondRitardiVari";
-        QTest::newRow("links") << "CondProgramma(41)"
-                               << "Links";
-        QTest::newRow("AND/OR") << "CondProgramma(24)"
-                                << "ColAndOr";
-        QTest::newRow("levels") << "CondProgramma(44)"
-                                << "livellazione";
-        QTest::newRow("statistics") << "StatistTutte(1)"
-                                    << "StatisticheS";
-        QTest::newRow("conditions in play") << "Condizioni(10)"
-                                            << "CondizioniInGioco";
-        QTest::newRow("reduced editor") << "MenuColVincenti(0)"
-                                        << "Ridotti";
-        QTest::newRow("join") << "MenuColVincenti(7)"
-                              << "UnisciColonne";
-        QTest::newRow("forecast statistics") << "Condizioni(2)"
-                                             << "StatComputer";
+        addWindowRows({}, {kSetup,
+                           {"statistics", "StatistTutte(1)", "StatisticheS"},
+                           {"conditions in play", "Condizioni(10)", "CondizioniInGioco"},
+                           {"reduced editor", "MenuColVincenti(0)", "Ridotti"},
+                           {"join", "MenuColVincenti(7)", "UnisciColonne"},
+                           {"forecast statistics", "Condizioni(2)", "StatComputer"}});
     }
     void escapeClosesTheActiveWindow() {
         QFETCH(QString, item);
@@ -233,20 +231,7 @@ class KeyboardTest : public QObject {
 
     // A tick of "Condizioni" shows a family active in the system, whatever
     // the clicks on the menu and the editors left behind.
-    void conditionTicksFollowTheSystem_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("window");
-        QTest::newRow("value editor") << "CondProgramma(28)"
-                                      << "CondizioneDue";
-        QTest::newRow("interval rows") << "CondProgramma(35)"
-                                       << "CondRitardiVari";
-        QTest::newRow("AND/OR") << "CondProgramma(24)"
-                                << "ColAndOr";
-        QTest::newRow("picchetto") << "CondProgramma(34)"
-                                   << "PicchettoSomma";
-        QTest::newRow("links") << "CondProgramma(41)"
-                               << "Links";
-    }
+    void conditionTicksFollowTheSystem_data() { addWindowRows({"livellazione"}); }
     void conditionTicksFollowTheSystem() {
         QFETCH(QString, item);
         QFETCH(QString, window);
@@ -282,20 +267,8 @@ class KeyboardTest : public QObject {
 
     // Enter presses the default button (OK) of a window wherever the focus
     // stands outside a grid; Esc drops the edits as "Annulla" does.
-    void enterConfirmsEscapeDrops_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("window");
-        QTest::newRow("set-up") << "Condizioni(1)"
-                                << "Sviluppatore";
-        QTest::newRow("value editor") << "CondProgramma(28)"
-                                      << "CondizioneDue";
-        QTest::newRow("interval rows") << "CondProgramma(35)"
-                                       << "CondRitardiVari";
-        QTest::newRow("AND/OR") << "CondProgramma(24)"
-                                << "ColAndOr";
-        QTest::newRow("picchetto") << "CondProgramma(34)"
-                                   << "PicchettoSomma";
-    }
+    // (the levels and the links have no box to hold the focus)
+    void enterConfirmsEscapeDrops_data() { addWindowRows({"livellazione", "Links"}, {kSetup}); }
     void enterConfirmsEscapeDrops() {
         QFETCH(QString, item);
         QFETCH(QString, window);
