@@ -29,7 +29,12 @@ QList<QMenu*> menuPath(QAction* item) {
     while (auto* menu = qobject_cast<QMenu*>(holder)) {
         path.prepend(menu);
         holder = nullptr;
-        for (QObject* o : menu->menuAction()->associatedObjects())
+        const QObjectList up = menu->menuAction()->associatedObjects();
+        // On the menu bar (its overflow menu, when narrow, holds it too).
+        if (std::any_of(up.begin(), up.end(),
+                        [](QObject* o) { return qobject_cast<QMenuBar*>(o); }))
+            break;
+        for (QObject* o : up)
             if (qobject_cast<QMenu*>(o))
                 holder = o;
     }
@@ -302,6 +307,60 @@ class KeyboardTest : public QObject {
         press(&main(), Qt::Key_Enter);
         QTRY_VERIFY(!w->isVisible());
         QVERIFY(st.options.developmentLevel != level);
+    }
+
+    // "Finestra": side by side, stacked, the list of open windows that
+    // brings one forward, "Chiudi tutte".
+    void windowMenu() {
+        // Wide enough for the whole menu bar.
+        main().resize(1400, 900);
+        auto* area = main().findChild<QMdiArea*>();
+        chooseFromMenuBar(&main(), "Condizioni(1)");
+        chooseFromMenuBar(&main(), "CondProgramma(28)");
+        QStringList titles;
+        for (QMdiSubWindow* sub : area->subWindowList())
+            titles << sub->windowTitle();
+        QCOMPARE(titles.size(), 3);
+        const QString active = area->activeSubWindow()->windowTitle();
+
+        chooseFromMenuBar(&main(), "Finestra(Affianca)");
+        const QList<QMdiSubWindow*> subs = area->subWindowList();
+        for (QMdiSubWindow* a : subs) {
+            QVERIFY(area->viewport()->rect().contains(a->geometry()));
+            for (QMdiSubWindow* b : subs)
+                QVERIFY(a == b || !a->geometry().intersects(b->geometry()));
+        }
+        chooseFromMenuBar(&main(), "Finestra(Sovrapponi)");
+        QCOMPARE(subs[1]->pos() - subs[0]->pos(), subs[2]->pos() - subs[1]->pos());
+        QVERIFY(subs[1]->x() > subs[0]->x() && subs[1]->y() > subs[0]->y());
+
+        // The list: every open window, the active one checked; a choice
+        // brings that window forward.
+        QMenu* menu = main().findChild<QMenu*>("Finestra");
+        QMenuBar* bar = main().menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QStringList listed;
+        QString checked;
+        for (QAction* a : menu->actions())
+            if (a->objectName().startsWith("Finestra(") && a->text().startsWith('&')) {
+                const QString title = a->text().section(' ', 1);
+                listed << title;
+                if (a->isChecked())
+                    checked = title;
+            }
+        QCOMPARE(listed, titles);
+        QCOMPARE(checked, active);
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(menu->findChild<QAction*>("Finestra(1)")).center());
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(area->activeSubWindow(), subs[0]);
+        QTRY_VERIFY(holdsFocus(subs[0]));
+
+        chooseFromMenuBar(&main(), "Finestra(ChiudiTutte)");
+        for (QMdiSubWindow* sub : subs)
+            QVERIFY(!sub->isVisible());
     }
 };
 

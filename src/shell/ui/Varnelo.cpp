@@ -80,6 +80,7 @@
 #include "shell/ui/Sounds.h"
 #include "shell/ui/Sviluppatore.h"
 #include "shell/ui/ToolbarIcons.h"
+#include "shell/ui/WindowMenu.h"
 #include "stats/ui/StatComputer.h"
 #include "stats/ui/StatRitardatari.h"
 #include "stats/ui/StatisticsWindows.h"
@@ -140,6 +141,7 @@ Varnelo::Varnelo(ProgramState& state, QWidget* parent)
 
     buildCommands();
     buildMenus();
+    addWindowMenu(menuBar(), mdi_);
     buildToolbar();
     buildPopups();
     // The first size fits the screen: a 1024x768 screen must show it whole.
