@@ -616,6 +616,11 @@ void Varnelo::developmentEnded() {
     }
     state_.modified = true;
     refresh();
+    // The orthogonal window and the conditions' run stand over the desk:
+    // the player goes on at the number-entry window.
+    if (const auto* orthogonal = existingChild<SviluppoOrtogonale>();
+        orthogonal && orthogonal->isVisible() && qobject_cast<SvilupPerRid*>(sender()))
+        showForecast();
     // An open conditions window would show the old system's counts.
     const bool showConditions = (state_.settings.displayOptions & 1) != 0;
     if (!r.cancelled && !r.failure && (showConditions || existingChild<Video>()))
