@@ -2,15 +2,22 @@
 // through the menu bar, keys sent to the widget that has the focus.
 #include "UiTestSupport.h"
 #include "WidgetDriving.h"
+#include "app/gui/QtItalianGaps.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 #include <array>
@@ -361,6 +368,82 @@ class KeyboardTest : public QObject {
         chooseFromMenuBar(&main(), "Finestra(ChiudiTutte)");
         for (QMdiSubWindow* sub : subs)
             QVERIFY(!sub->isVisible());
+    }
+
+    // Qt's own file dialog, as "Inserisci sfondo" opens it, one folder up
+    // in the detailed view: every caption, kind and date a player reads is
+    // Italian.
+    void fileDialogSpeaksItalian() {
+        QTranslator* qtItalian = installQtTranslations();
+        QVERIFY(qtItalian);
+        QObject* gaps = installQtItalianGaps();
+        QStringList seen;
+        QStringList kinds;
+        QStringList dates;
+        whenModalShows(
+            [&](QWidget* w) {
+                auto* dialog = static_cast<QFileDialog*>(w);
+                for (const char* button : {"toParentButton", "detailModeButton"})
+                    QTest::mouseClick(dialog->findChild<QAbstractButton*>(button), Qt::LeftButton);
+                auto* files = dialog->findChild<QTreeView*>("treeView");
+                QTRY_VERIFY(files->model()->rowCount(files->rootIndex()) >= 8);
+                for (QWidget* c : dialog->findChildren<QWidget*>()) {
+                    if (!c->isVisible())
+                        continue;
+                    seen << c->toolTip();
+                    if (auto* l = qobject_cast<QLabel*>(c))
+                        seen << l->text();
+                    if (auto* b = qobject_cast<QAbstractButton*>(c))
+                        seen << b->text();
+                }
+                const QAbstractItemModel* m = files->model();
+                for (int c = 0; c < m->columnCount(); ++c)
+                    seen << m->headerData(c, Qt::Horizontal).toString();
+                for (int r = 0; r < m->rowCount(files->rootIndex()); ++r) {
+                    kinds << m->index(r, 2, files->rootIndex()).data().toString();
+                    dates << m->index(r, 3, files->rootIndex()).data().toString();
+                }
+                const QAbstractItemView* side = dialog->findChild<QAbstractItemView*>("sidebar");
+                for (int r = 0; r < side->model()->rowCount(); ++r)
+                    seen << side->model()->index(r, 0).data().toString();
+                saveScreenshot(dialog, "QFileDialog");
+                dialog->reject();
+            },
+            [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; });
+        chooseFromMenuBar(&main(), "MenuColVincenti(4)");
+        // Later tests look for the program's own texts only.
+        delete gaps;
+        QCoreApplication::removeTranslator(qtItalian);
+        delete qtItalian;
+
+        const QStringList english = {"Look in",
+                                     "File name",
+                                     "Files of type",
+                                     "Open",
+                                     "Cancel",
+                                     "Back",
+                                     "Forward",
+                                     "Parent Directory",
+                                     "Create New Folder",
+                                     "List View",
+                                     "Detail View",
+                                     "Name",
+                                     "Size",
+                                     "Type",
+                                     "Date Modified",
+                                     "My Computer",
+                                     "Folder",
+                                     "Drive"};
+        for (const QString& text : seen)
+            QVERIFY2(!english.contains(QString(text).remove('&').remove(':').trimmed()),
+                     qPrintable(text));
+        // The program folder holds folders only: each says so, with its date
+        // in Italian (no English month).
+        QVERIFY(!kinds.isEmpty());
+        QCOMPARE(kinds, QStringList(kinds.size(), "Cartella"));
+        const QRegularExpression italianDate("^\\d{2}/\\d{2}/\\d{2} \\d{2}:\\d{2}$");
+        for (const QString& date : dates)
+            QVERIFY2(italianDate.match(date).hasMatch(), qPrintable(date));
     }
 };
 
