@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -368,6 +369,21 @@ class KeyboardTest : public QObject {
         chooseFromMenuBar(&main(), "Finestra(ChiudiTutte)");
         for (QMdiSubWindow* sub : subs)
             QVERIFY(!sub->isVisible());
+    }
+
+    // Enter in a field that has an action of its own runs that action
+    // only: a column typed into the AND/OR quadro is added and the editor
+    // stays open.
+    void enterInAFieldStaysThere() {
+        chooseFromMenuBar(&main(), "CondProgramma(24)");
+        QWidget* w = shownChild(&main(), "ColAndOr");
+        QVERIFY(w);
+        auto* typed = w->findChild<QLineEdit*>("TxtColonna");
+        QTest::mouseClick(typed, Qt::LeftButton);
+        QTest::keyClicks(typed, "3 12 25 33 41");
+        press(&main(), Qt::Key_Return);
+        QVERIFY(w->isVisible());
+        QVERIFY(typed->text().isEmpty());
     }
 
     // Qt's own file dialog, as "Inserisci sfondo" opens it, one folder up
