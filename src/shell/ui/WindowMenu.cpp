@@ -20,7 +20,7 @@ void listWindows(QMenu* menu, QMdiArea* area, QAction* separator) {
             continue;
         ++n;
         // The first nine are reached by their digit.
-        const QString caption = sub->windowTitle();
+        const QString caption = QString(sub->windowTitle()).replace('&', "&&");
         QAction* a = menu->addAction(n < 10 ? QString("&%1 %2").arg(n).arg(caption)
                                             : QString("%1 %2").arg(n).arg(caption));
         a->setObjectName(QString("Finestra(%1)").arg(n));
