@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +20,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 
 using namespace varnelo;
