@@ -71,13 +71,7 @@ void chooseFromMenuBar(QMainWindow* main, const QString& itemName) {
 }
 
 // Presses a key on whatever widget has the focus, as the keyboard does.
-void press(QWidget* main, int key, Qt::KeyboardModifiers modifiers = {}) {
-    // A window manager gives the frame back its activation when a dialog
-    // closes; offscreen, nothing does.
-    if (!QApplication::activeWindow()) {
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
-    }
+void press(int key, Qt::KeyboardModifiers modifiers = {}) {
     QWidget* target = QApplication::focusWidget();
     if (!target)
         target = QApplication::activeWindow();
@@ -168,15 +162,15 @@ class KeyboardTest : public QObject {
                               QPoint(0, view->model()->rowCount() ? 0 : 4));
         QCOMPARE(QApplication::focusWidget(), view);
         if (view->model()->rowCount() > 1) {
-            press(&main(), Qt::Key_Down);
+            press(Qt::Key_Down);
             QCOMPARE(view->currentIndex().row(), 1);
         }
-        press(&main(), Qt::Key_Tab);
+        press(Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != view);
         // On round the window: every grid on the way lets Tab go.
         QSet<QString> reached;
         for (int i = 0; i < 200 && reached.size() < 2; ++i) {
-            press(&main(), Qt::Key_Tab);
+            press(Qt::Key_Tab);
             if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
                 b && (b->text() == "OK" || b->text() == "Annulla"))
                 reached.insert(b->text());
@@ -200,7 +194,7 @@ class KeyboardTest : public QObject {
         chooseFromMenuBar(&main(), item);
         QWidget* w = shownChild(&main(), qPrintable(window));
         QVERIFY(w);
-        press(&main(), Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QTRY_VERIFY(!w->isVisible());
         QVERIFY(main().pronostico()->isVisible());
         // A second window over the first: Esc closes the one on top only.
@@ -208,11 +202,11 @@ class KeyboardTest : public QObject {
         QVERIFY(shownChild(&main(), qPrintable(window)));
         chooseFromMenuBar(&main(), "Condizioni(10)");
         if (window != "CondizioniInGioco") {
-            press(&main(), Qt::Key_Escape);
+            press(Qt::Key_Escape);
             QTRY_VERIFY(!shownChild(&main(), "CondizioniInGioco"));
             QVERIFY(w->isVisible());
             QTRY_VERIFY(holdsFocus(w));
-            press(&main(), Qt::Key_Escape);
+            press(Qt::Key_Escape);
             QTRY_VERIFY(!w->isVisible());
         }
     }
@@ -232,13 +226,16 @@ class KeyboardTest : public QObject {
                     grid->selectRow(r);
             QTest::keyClick(grid, Qt::Key_Return);
         });
-        press(&main(), Qt::Key_F3);
+        // No window manager hands the keys back when a dialog closes.
+        QTRY_COMPARE(QApplication::activeWindow(), &main());
+        press(Qt::Key_F3);
         QCOMPARE(ui_->program.state->systemName, name);
-        press(&main(), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), &main());
+        press(Qt::Key_F6);
         QWidget* columns = shownChild(&main(), "ColonneSulVideo");
         QVERIFY(columns);
         QTRY_VERIFY(holdsFocus(columns));
-        press(&main(), Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QTRY_VERIFY(!columns->isVisible());
     }
 
@@ -296,7 +293,7 @@ class KeyboardTest : public QObject {
         QVERIFY(box);
         box->setFocus();
         QVERIFY(holdsFocus(w));
-        press(&main(), Qt::Key_Return);
+        press(Qt::Key_Return);
         QTRY_VERIFY(!w->isVisible());
     }
 
@@ -307,12 +304,12 @@ class KeyboardTest : public QObject {
         QWidget* w = shownChild(&main(), "Sviluppatore");
         QVERIFY(w);
         clickButton(w, "Option1(2)");
-        press(&main(), Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QTRY_VERIFY(!w->isVisible());
         QCOMPARE(st.options.developmentLevel, level);
         chooseFromMenuBar(&main(), "Condizioni(1)");
         clickButton(w, "Option1(2)");
-        press(&main(), Qt::Key_Enter);
+        press(Qt::Key_Enter);
         QTRY_VERIFY(!w->isVisible());
         QVERIFY(st.options.developmentLevel != level);
     }
@@ -381,7 +378,7 @@ class KeyboardTest : public QObject {
         auto* typed = w->findChild<QLineEdit*>("TxtColonna");
         QTest::mouseClick(typed, Qt::LeftButton);
         QTest::keyClicks(typed, "3 12 25 33 41");
-        press(&main(), Qt::Key_Return);
+        press(Qt::Key_Return);
         QVERIFY(w->isVisible());
         QVERIFY(typed->text().isEmpty());
     }

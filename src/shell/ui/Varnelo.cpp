@@ -93,6 +93,7 @@
 #include "ui/Avviso.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -476,6 +477,10 @@ bool Varnelo::runCommand(const QString& command) {
     } catch (const std::bad_alloc&) {
         Avviso::ask(outOfMemoryNotice(), this);
     }
+    // A dialog of the command closed and, without a window manager to hand
+    // them back, left the keys to no window: the next shortcut would be lost.
+    if (!QApplication::activeWindow() && isVisible())
+        activateWindow();
     return true;
 }
 
