@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 namespace varnelo {
 
@@ -36,6 +37,18 @@ void ChildWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         closeWindow();
         return;
+    }
+    // Enter presses the button that has the focus, else the window's
+    // default one, as in a dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        for (QPushButton* b : findChildren<QPushButton*>())
+            if (!button && b->isDefault() && b->isVisible() && b->isEnabled())
+                button = b;
+        if (button && button->isEnabled()) {
+            button->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

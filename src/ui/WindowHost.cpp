@@ -2,17 +2,77 @@
 
 #include "core/SettingsFiles.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
 
 namespace varnelo {
 
+namespace {
+// The keys go to the window on top: after the menu bar was used, or the
+// window above was closed, the focus goes back into the active window, to
+// the control that had it last or else to its first.
+void focusInto(QMdiSubWindow* sub) {
+    QWidget* window = sub ? sub->widget() : nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    if (!window || (focus && sub->isAncestorOf(focus)))
+        return;
+    QWidget* target = window->focusWidget();
+    for (QWidget* w = window->nextInFocusChain(); !target && w != window; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+            w->isEnabled())
+            target = w;
+    (target ? target : window)->setFocus(Qt::ActiveWindowFocusReason);
+}
+} // namespace
+
+WindowHost::WindowHost(QMdiArea* area, WindowPositions& positions)
+    : area_(area), positions_(positions) {
+    // When the window on top closes, the one used before it takes its place.
+    QObject::connect(area_, &QMdiArea::subWindowActivated, area_, [this](QMdiSubWindow* sub) {
+        focusInto(sub);
+        QTimer::singleShot(0, area_, [this] { giveKeysBack(); });
+    });
+    // Some window systems make a menu the active window when it has
+    // already closed.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, area_, [this](QWindow* w) {
+        if (w && !w->isVisible())
+            QTimer::singleShot(0, area_, [this] { giveKeysBack(); });
+    });
+}
+
+void WindowHost::giveKeysBack() {
+    // Not while a dialog, a menu or another program has the keys; a menu
+    // just closed may still be counted as the active window.
+    const QWidget* active = QApplication::activeWindow();
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        !area_->isVisible() || !active || (active != area_->window() && active->isVisible()))
+        return;
+    if (active != area_->window())
+        area_->window()->activateWindow();
+    QMdiSubWindow* sub = area_->activeSubWindow();
+    const QList<QMdiSubWindow*> used = area_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = used.rbegin(); !sub && it != used.rend(); ++it)
+        if ((*it)->isVisible() && !(*it)->isMinimized())
+            sub = *it;
+    if (sub && sub != area_->activeSubWindow())
+        area_->setActiveSubWindow(sub);
+    focusInto(sub);
+}
+
 QMdiSubWindow* WindowHost::show(ChildWindow* window) {
     if (!window)
         return nullptr;
+    // Tab leaves a grid for the next control, as in any dialog; the arrows
+    // move inside it.
+    for (QAbstractItemView* grid : window->findChildren<QAbstractItemView*>())
+        grid->setTabKeyNavigation(false);
     for (QMdiSubWindow* sub : area_->subWindowList())
         if (sub->widget() == window) {
             window->show();

@@ -25,7 +25,7 @@ class WindowHost {
     // Window places are kept in twips, 15 to a pixel at 96 dpi.
     static constexpr int kTwips = 15;
 
-    WindowHost(QMdiArea* area, WindowPositions& positions) : area_(area), positions_(positions) {}
+    WindowHost(QMdiArea* area, WindowPositions& positions);
 
     // The single window of class T, made with (shell, args...) on first use.
     template <typename T, typename... Args> T* instance(Shell& shell, Args&&... args) {
@@ -43,6 +43,9 @@ class WindowHost {
     QMdiSubWindow* show(ChildWindow* window);
     // New windows open clear of this widget (the number grids).
     void keepClear(QWidget* widget) { keepClear_ = widget; }
+    // Gives the keys back to the window on top once a menu or a closed
+    // window let them go.
+    void giveKeysBack();
     // Stores the place (and size) of every window shown in the frame.
     void rememberPlaces();
     // The child window the player works in; nullptr when none is shown.

@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -231,6 +233,35 @@ class OrthogonalTest : public QObject {
         QCOMPARE(reworked, window);
         QCOMPARE(calculated, window);
         QCOMPARE(app_->commandLineStatus(name), window);
+    }
+
+    // Once both runs ended, the number grids, every command of the
+    // number-entry window and its title bar buttons can still be clicked:
+    // no window lies over them.
+    void leavesTheDeskFree() {
+        main_->resize(1280, 800);
+        choose({2, 5, 9, 14, 18, 23, 27, 31, 36, 40, 44, 47}, {});
+        chooseOption(9);
+        SviluppoOrtogonale* w = develop("button");
+        QVERIFY(w);
+        waitForEnd(w);
+        auto* area = main_->findChild<QMdiArea*>();
+        Pronostico* desk = main_->pronostico();
+        QList<QWidget*> parts = {desk->findChild<QWidget*>("MSFlexGrid3"),
+                                 desk->findChild<QWidget*>("MSFlEuroNumP")};
+        for (QPushButton* b : desk->findChildren<QPushButton*>())
+            if (b->isVisible())
+                parts << b;
+        QList<QPoint> points;
+        for (QWidget* part : parts)
+            points << part->mapTo(area->viewport(), part->rect().center());
+        QWidget* frame = desk->parentWidget();
+        points << frame->geometry().topRight() + QPoint(-10, 10);
+        for (const QPoint& at : points) {
+            QWidget* top = area->viewport()->childAt(at);
+            QVERIFY2(top && (top == frame || frame->isAncestorOf(top)),
+                     qPrintable(QString("%1,%2").arg(at.x()).arg(at.y())));
+        }
     }
 
     // How another window (the catalogue's orthogonal rows) starts it: the

@@ -1,4 +1,5 @@
 #include "app/gui/Startup.h"
+#include "app/gui/QtItalianGaps.h"
 
 #include "core/Delays.h"
 #include "core/ProgramFolder.h"
@@ -117,6 +118,7 @@ void setUpApplication() {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     QApplication::setWindowIcon(programIcon());
     installQtTranslations();
+    installQtItalianGaps();
 }
 
 QTranslator* installQtTranslations() {

@@ -4,6 +4,7 @@
 #include "system/ProgramState.h"
 #include "system/SystemPrinting.h"
 #include "ui/DialogParts.h"
+#include "ui/EnterKey.h"
 #include "ui/Shell.h"
 #include "ui/Text.h"
 
@@ -71,7 +72,7 @@ Quote::Quote(Shell& shell) : ChildWindow(shell, "Quote") {
     grid->setVerticalSpacing(10);
 
     connect(shares_, &QLineEdit::textEdited, this, [this] { showShare(); });
-    connect(shares_, &QLineEdit::returnPressed, this, [this] { apply(); });
+    onEnter(shares_, [this] { apply(); });
     connect(step_, &QScrollBar::valueChanged, this, [this](int n) {
         shares_->setText(QString::number(n));
         showShare();

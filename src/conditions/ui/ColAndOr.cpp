@@ -7,6 +7,7 @@
 #include "system/ProgramState.h"
 #include "ui/Avviso.h"
 #include "ui/DialogParts.h"
+#include "ui/EnterKey.h"
 #include "ui/NumberFields.h"
 #include "ui/Shell.h"
 #include "ui/TableModel.h"
@@ -208,7 +209,7 @@ QWidget* ColAndOr::makeColumnFrame() {
     typedHits_[1]->setValue(5);
     auto* add = namedButton("Aggiungi", "CommAggiungi", columnFrame_);
     connect(add, &QPushButton::clicked, this, &ColAndOr::addTyped);
-    connect(typed_, &QLineEdit::returnPressed, this, &ColAndOr::addTyped);
+    onEnter(typed_, [this] { addTyped(); });
     auto* typedRow = new QHBoxLayout;
     typedRow->addWidget(new QLabel("Nuova colonna:", columnFrame_));
     typedRow->addWidget(typed_, 1);

@@ -81,6 +81,7 @@
 #include "shell/ui/Sounds.h"
 #include "shell/ui/Sviluppatore.h"
 #include "shell/ui/ToolbarIcons.h"
+#include "shell/ui/WindowMenu.h"
 #include "stats/ui/StatComputer.h"
 #include "stats/ui/StatRitardatari.h"
 #include "stats/ui/StatisticsWindows.h"
@@ -94,6 +95,7 @@
 #include "ui/UnsavedEdits.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -105,6 +107,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <memory>
 #include <new>
@@ -147,6 +150,7 @@ Varnelo::Varnelo(ProgramState& state, QWidget* parent)
             Qt::DirectConnection);
     buildCommands();
     buildMenus();
+    addWindowMenu(menuBar(), mdi_);
     buildToolbar();
     buildPopups();
     // The first size fits the screen: a 1024x768 screen must show it whole.
@@ -386,8 +390,13 @@ void Varnelo::buildMenus() {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(def.title));
         menu->setObjectName(def.objectName);
         menu->setToolTipsVisible(true);
+        // Esc and the shortcuts work on the window on top as soon as the menu closes.
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, [this] { host_.giveKeysBack(); }); });
         if (def.startsDisabled)
             menu->menuAction()->setProperty("needsColumns", true);
+        if (QString(def.objectName) == "CondProgramma")
+            connect(menu, &QMenu::aboutToShow, this, &Varnelo::showConditionTicks);
         // The conditions stand in submenus by kind, the rest below them.
         QHash<int, QMenu*> groupOf;
         if (QString(def.objectName) == "CondProgramma")
@@ -416,6 +425,9 @@ void Varnelo::buildMenus() {
             connect(a, &QAction::triggered, this, [this, command, family] {
                 if (runCommand(command) && family >= 0)
                     showFamily(family);
+                // The click switched the tick; the system says what it shows.
+                if (family >= 0)
+                    showConditionTicks();
             });
             commandActions_ << a;
             if (const int family = familyOfMenuItem(item.index);
@@ -511,6 +523,10 @@ bool Varnelo::runCommand(const QString& command) {
     } catch (const std::bad_alloc&) {
         Avviso::ask(outOfMemoryNotice(), this);
     }
+    // A dialog of the command closed and, without a window manager to hand
+    // them back, left the keys to no window: the next shortcut would be lost.
+    if (!QApplication::activeWindow() && isVisible())
+        activateWindow();
     return true;
 }
 
@@ -536,9 +552,13 @@ void Varnelo::refresh() {
             menu->setEnabled(hasColumns && !busy_);
         else
             menu->setEnabled(!busy_);
+    showConditionTicks();
+    Q_EMIT events_.systemChanged();
+}
+
+void Varnelo::showConditionTicks() {
     for (auto it = conditionItems_.begin(); it != conditionItems_.end(); ++it)
         it.value()->setChecked(familyChecked(state_, it.key()));
-    Q_EMIT events_.systemChanged();
 }
 
 void Varnelo::setBusy(bool busy) {
@@ -546,6 +566,9 @@ void Varnelo::setBusy(bool busy) {
     toolbar_->setEnabled(!busy);
     refresh();
     Q_EMIT events_.busyChanged(busy);
+    // The controls a job disabled took the focus with them.
+    if (!busy)
+        QTimer::singleShot(0, this, [this] { host_.giveKeysBack(); });
 }
 
 template <typename W>
@@ -646,6 +669,11 @@ void Varnelo::developmentEnded() {
     }
     state_.modified = true;
     refresh();
+    // The orthogonal window and the conditions' run stand over the desk:
+    // the player goes on at the number-entry window.
+    if (const auto* orthogonal = existingChild<SviluppoOrtogonale>();
+        orthogonal && orthogonal->isVisible() && qobject_cast<SvilupPerRid*>(sender()))
+        showForecast();
     // An open conditions window would show the old system's counts.
     const bool showConditions = (state_.settings.displayOptions & 1) != 0;
     if (!r.cancelled && !r.failure && state_.columns.storedCount > 0 &&

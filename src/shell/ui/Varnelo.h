@@ -99,6 +99,8 @@ class Varnelo : public QMainWindow, public Shell {
     void buildToolbar();
     void buildPopups();
     bool needsColumns(const QString& command) const;
+    // A tick of "Condizioni" shows a family active in the system.
+    void showConditionTicks();
     // The condition window just opened shows the family's first sub-condition.
     void showFamily(int family);
     // Runs `work` in the run window W (the development's or the reduced one's).
