@@ -398,6 +398,10 @@ void ColonneSulVideo::saveAs() {
     write(d.name);
 }
 
+bool ColonneSulVideo::saveEdits() {
+    return write(state().systemName);
+}
+
 bool ColonneSulVideo::write(const std::string& name) {
     const TaskOutcome saved =
         saveColumnSystem(state().folder, name, columnsOf(*view_), state().selection);

@@ -38,7 +38,7 @@ class ColonneSulVideo : public ChildWindow {
     bool hasChanges() const { return changed_; }
 
     bool hasUnsavedEdits() const override { return changed_; }
-    bool saveEdits() override { return write(state().systemName); }
+    bool saveEdits() override;
     void dropEdits() override { load(); }
 
     QSize sizeHint() const override;
