@@ -2,7 +2,9 @@
 
 #include "core/Archive.h"
 #include "core/AtomicWriter.h"
+#include "core/FolderLock.h"
 #include "core/TextFile.h"
+#include "system/ArchiveFollowUp.h"
 #include "system/SystemStorage.h"
 
 namespace varnelo {
@@ -118,10 +120,13 @@ TaskOutcome ArchiveEditor::commit(const ProgramFolder& folder) const {
         text += std::string(trimBlanks(r.numbers + r.numerone1 + r.numerone2 + r.date + r.tail));
         text += "\r\n";
     }
+    const FolderLock lock(folder.root());
+    if (!lock.held())
+        return {TaskStatus::Failed, archiveErrorNotice(lock.error())};
     AtomicWriter w(folder.path("enal/archivio.cna"), folder.path("enal/archivio.cnn"));
-    if (!w.open() || !w.write(text) || !w.commit())
+    if (!w.open() || !w.write(text) || !w.finish())
         return {TaskStatus::Failed, archiveErrorNotice(w.error())};
-    return buildArchiveSystem(folder);
+    return replaceArchive(folder, w, false).followUp;
 }
 
 } // namespace varnelo

@@ -2,7 +2,9 @@
 
 #include "core/Archive.h"
 #include "core/ColumnsFileFormat.h"
+#include "core/FolderLock.h"
 #include "core/TextFile.h"
+#include "system/SystemFiles.h"
 #include "system/SystemName.h"
 
 #include <memory>
@@ -11,14 +13,6 @@
 namespace varnelo {
 
 namespace {
-
-std::filesystem::path settingsPath(const ProgramFolder& folder, const std::string& name) {
-    return folder.path("qor/" + name + ".sse");
-}
-
-std::filesystem::path columnsPath(const ProgramFolder& folder, const std::string& name) {
-    return folder.path("qor/" + name + ".cna");
-}
 
 Notice saveFailedNotice(const std::string& name, const std::string& detail) {
     return Notice{"Salvataggio non riuscito:",
@@ -139,6 +133,9 @@ TaskOutcome saveSystem(ProgramState& state, Progress& progress) {
     const std::string& name = state.systemName;
     if (isReservedSystemName(name))
         return {TaskStatus::Failed, reservedNameNotice(true)};
+    const FolderLock lock(state.folder.root());
+    if (!lock.held())
+        return failedSave(name, lock.error());
     removeLeftoverTemporaries(state.folder.path("qor"));
     // A system without columns still writes its (empty) columns file, so an
     // older one never stays beside a settings file that says 0 columns.
@@ -168,11 +165,10 @@ TaskOutcome saveSystem(ProgramState& state, Progress& progress) {
         !settings.finish())
         return failedSave(name, settings.error());
     reachedSaveStep(SaveStep::SettingsWritten);
-    if (columns && !columns->publish())
-        return failedSave(name, columns->error());
-    reachedSaveStep(SaveStep::ColumnsReplaced);
-    if (!settings.publish())
-        return failedSave(name, settings.error());
+    std::string error;
+    if (!publishSystemFiles(state.folder, name, columns.get(), {}, settings, error,
+                            [] { reachedSaveStep(SaveStep::ColumnsReplaced); }))
+        return failedSave(name, error);
     reachedSaveStep(SaveStep::SettingsReplaced);
     state.modified = false;
     return {};
@@ -245,15 +241,28 @@ TaskOutcome openSystem(ProgramState& state, const std::string& name, Progress& p
     state.columns.clear();
     if (s.counts.stored == 0 && s.counts.total == 0)
         return {};
-    TaskOutcome out = loadColumns(state.folder, name, s.counts.stored, s.counts.total,
-                                  state.columns, progress, s.seal);
     // Columns developed from the forecast can only hold its numbers, whatever
     // seal the file has; imported columns and systems without a forecast of
     // a column's size chose theirs elsewhere.
     const bool fromForecast = !s.options.imported() && state.selection.chosenCount() >= kColumnSize;
-    if (out.done() && fromForecast && !columnsWithinSelection(state.columns, state.selection)) {
-        state.columns.clear();
-        out.notice = pairMismatchNotice(name);
+    auto load = [&](const std::string& file) {
+        TaskOutcome out = loadColumns(state.folder, file, s.counts.stored, s.counts.total,
+                                      state.columns, progress, s.seal);
+        if (out.done() && fromForecast && !columnsWithinSelection(state.columns, state.selection)) {
+            state.columns.clear();
+            out.notice = pairMismatchNotice(name);
+        }
+        return out;
+    };
+    TaskOutcome out = load(name);
+    std::error_code ec;
+    if (out.status != TaskStatus::Cancelled && (!out.done() || out.notice) &&
+        std::filesystem::exists(previousColumnsPath(state.folder, name), ec)) {
+        TaskOutcome previous = load(name + kPreviousColumnsTag);
+        if (previous.done() && !previous.notice)
+            out = std::move(previous);
+        else
+            state.columns.clear();
     }
     if (out.done() && !out.notice) {
         state.columns.developedCount = s.counts.developed;
