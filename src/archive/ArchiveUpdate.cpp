@@ -37,8 +37,9 @@ bool parseAll(const std::vector<std::string_view>& lines, bool fromBlock, std::v
         Entry e{text, {}, i + 1, fromBlock};
         std::string why;
         // A line the update writes is a draw and nothing else: bytes after
-        // it would go into the archive unseen.
-        if (fromBlock && text.size() > kDrawLineWidth)
+        // it would go into the archive unseen. Only the fixed first line of
+        // every archive has three characters more.
+        if (fromBlock && text.size() > kDrawLineWidth && text != kFirstArchiveLine)
             why = "dopo il 28° carattere ci sono altri caratteri";
         if (!why.empty() || !parseDrawLine(text, e.draw, why)) {
             reason = "Non valida la " + place(i + 1, fromBlock) + ": " + why;

@@ -16,7 +16,7 @@ inline constexpr const char* kFolderBusy = "Cartella in uso da un altro processo
 // Readers never take it.
 class FolderLock {
   public:
-    static constexpr std::chrono::milliseconds kDefaultWait{3000};
+    static constexpr std::chrono::milliseconds kDefaultWait{2000};
 
     explicit FolderLock(const std::filesystem::path& folder,
                         std::chrono::milliseconds wait = kDefaultWait);

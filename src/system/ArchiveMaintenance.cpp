@@ -95,6 +95,10 @@ ArchiveUpdateOutcome updateArchive(const ProgramFolder& folder, const fs::path& 
 ArchiveUpdateOutcome updateArchiveWithDownload(const ProgramFolder& folder,
                                                std::string_view bytes) {
     const fs::path blockFile = folder.path("enal/cambiasn.cgg");
+    // The block file is shared: a second download waits until this one is done with it.
+    const FolderLock lock(folder.root());
+    if (!lock.held())
+        return refusedUpdate(lock.error());
     std::string error;
     if (!writeFileAtomically(blockFile, bytes, error))
         return refusedUpdate(error);
