@@ -129,13 +129,16 @@ void setSaveStepHook(std::function<void(SaveStep)> hook) {
     saveStepHook() = std::move(hook);
 }
 
-TaskOutcome saveSystem(ProgramState& state, Progress& progress) {
+TaskOutcome saveSystem(ProgramState& state, Progress& progress, bool newName) {
     const std::string& name = state.systemName;
     if (isReservedSystemName(name))
         return {TaskStatus::Failed, reservedNameNotice(true)};
     const FolderLock lock(state.folder.root());
     if (!lock.held())
         return failedSave(name, lock.error());
+    std::optional<NewSystemName> reservation;
+    if (newName && !reservation.emplace(state.folder, name).reserved())
+        return failedSave(name, reservation->error());
     removeLeftoverTemporaries(state.folder.path("qor"));
     // A system without columns still writes its (empty) columns file, so an
     // older one never stays beside a settings file that says 0 columns.
@@ -170,14 +173,17 @@ TaskOutcome saveSystem(ProgramState& state, Progress& progress) {
                             [] { reachedSaveStep(SaveStep::ColumnsReplaced); }))
         return failedSave(name, error);
     reachedSaveStep(SaveStep::SettingsReplaced);
+    if (reservation)
+        reservation->keep();
     state.modified = false;
     return {};
 }
 
-TaskOutcome saveSystemAs(ProgramState& state, const std::string& name, Progress& progress) {
+TaskOutcome saveSystemAs(ProgramState& state, const std::string& name, Progress& progress,
+                         bool newName) {
     std::string old = state.systemName;
     state.systemName = name;
-    TaskOutcome out = saveSystem(state, progress);
+    TaskOutcome out = saveSystem(state, progress, newName);
     if (!out.done())
         state.systemName = std::move(old);
     return out;
