@@ -4,7 +4,7 @@
 #include "core/TextFile.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 namespace varnelo {
 
@@ -36,7 +36,12 @@ bool parseAll(const std::vector<std::string_view>& lines, bool fromBlock, std::v
             continue;
         Entry e{text, {}, i + 1, fromBlock};
         std::string why;
-        if (!parseDrawLine(text, e.draw, why)) {
+        // A line the update writes is a draw and nothing else: bytes after
+        // it would go into the archive unseen. Only the fixed first line of
+        // every archive has three characters more.
+        if (fromBlock && text.size() > kDrawLineWidth && text != kFirstArchiveLine)
+            why = "dopo il 28° carattere ci sono altri caratteri";
+        if (!why.empty() || !parseDrawLine(text, e.draw, why)) {
             reason = "Non valida la " + place(i + 1, fromBlock) + ": " + why;
             return false;
         }
@@ -127,14 +132,22 @@ ArchiveMerge mergeArchiveBlock(const std::vector<std::string_view>& local,
     }
 
     // The block replaces the local draws from the join on: each of them must
-    // be in it, or the update would lose a draw.
-    std::set<int> blockDates;
+    // be in it, or the update would lose a draw, and be in it as it is, or
+    // the update would rewrite the past.
+    std::map<int, const Entry*> blockDraws;
     for (std::size_t i = from; i < downloaded.size(); ++i)
-        blockDates.insert(dateKey(downloaded[i].draw));
-    for (std::size_t i = keep; i < archive.size(); ++i)
-        if (!blockDates.contains(dateKey(archive[i].draw)))
+        blockDraws.emplace(dateKey(downloaded[i].draw), &downloaded[i]);
+    for (std::size_t i = keep; i < archive.size(); ++i) {
+        const auto found = blockDraws.find(dateKey(archive[i].draw));
+        if (found == blockDraws.end())
             return refused("Il blocco scaricato non contiene l'estrazione del " +
                            archive[i].draw.date() + " dell'archivio.");
+        const Entry& b = *found->second;
+        if (updateKey(b.line) != updateKey(archive[i].line))
+            return refused("Non valida la " + place(b.lineNumber, true) + ": l'estrazione del " +
+                           b.draw.date() + " ha numeri o Numeroni diversi da quelli della " +
+                           place(archive[i].lineNumber, false) + ".");
+    }
 
     std::vector<const Entry*> result;
     for (std::size_t i = 0; i < keep; ++i)

@@ -9,7 +9,7 @@ namespace varnelo {
 
 namespace {
 
-Notice overflowNotice(const std::string& why) {
+Notice countsOverflowNotice(const std::string& why) {
     return Notice{"Distribuzione segni:",
                   {"Le colonne in eccesso (qor/qor.qor) non si possono leggere:", why,
                    "I conteggi valgono solo per le colonne in memoria."}};
@@ -20,7 +20,7 @@ Notice overflowNotice(const std::string& why) {
 void countOverflow(const std::filesystem::path& file, std::int64_t lines, NumberCounts& out) {
     LineReader in(file);
     if (!in.isOpen()) {
-        out.notice = overflowNotice("il file non esiste o non si può aprire.");
+        out.notice = countsOverflowNotice("il file non esiste o non si può aprire.");
         return;
     }
     std::string_view line;
@@ -28,11 +28,12 @@ void countOverflow(const std::filesystem::path& file, std::int64_t lines, Number
     Column c{};
     for (std::int64_t k = 1; k <= lines; ++k) {
         if (!in.next(line)) {
-            out.notice = overflowNotice("il file finisce alla riga " + std::to_string(k) + ".");
+            out.notice =
+                countsOverflowNotice("il file finisce alla riga " + std::to_string(k) + ".");
             return;
         }
         if (!parseColumnLine(line, c, &reason)) {
-            out.notice = overflowNotice("riga " + std::to_string(k) + ": " + reason + ".");
+            out.notice = countsOverflowNotice("riga " + std::to_string(k) + ": " + reason + ".");
             return;
         }
         for (std::uint8_t n : c)

@@ -47,6 +47,16 @@ bool isTemporaryName(const std::string& name) {
     return true;
 }
 
+std::function<void(WriteStep, const fs::path&)>& writeStepHook() {
+    static std::function<void(WriteStep, const fs::path&)> hook;
+    return hook;
+}
+
+void reachedWriteStep(WriteStep step, const fs::path& target) {
+    if (writeStepHook())
+        writeStepHook()(step, target);
+}
+
 } // namespace
 
 int removeLeftoverTemporaries(const fs::path& folder) {
@@ -82,6 +92,8 @@ std::string systemErrorText(int err) {
         return "percorso non valido";
     case EISDIR:
         return "al suo posto c'e una cartella";
+    case EEXIST:
+        return "esiste già un file con questo nome";
     case EIO:
         return "errore di lettura o scrittura del disco";
     default:
@@ -90,8 +102,7 @@ std::string systemErrorText(int err) {
 }
 
 AtomicWriter::AtomicWriter(fs::path target, fs::path temporary)
-    : target_(std::move(target)), temporary_(std::move(temporary)),
-      fixedTemporary_(!temporary_.empty()) {}
+    : target_(std::move(target)), prefix_(temporary.empty() ? target_ : std::move(temporary)) {}
 
 AtomicWriter::~AtomicWriter() {
     if (!published_)
@@ -119,15 +130,11 @@ bool AtomicWriter::fail(const char* action, int err) {
 
 bool AtomicWriter::open() {
     ignoreFileSizeSignal();
-    if (fixedTemporary_) {
-        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    } else {
-        std::string pattern = target_.string() + ".tmp-XXXXXX";
-        fd_ = ::mkstemp(pattern.data());
-        if (fd_ >= 0) {
-            temporary_ = pattern;
-            ::fchmod(fd_, 0644);
-        }
+    std::string pattern = prefix_.string() + ".tmp-XXXXXX";
+    fd_ = ::mkstemp(pattern.data());
+    if (fd_ >= 0) {
+        temporary_ = pattern;
+        ::fchmod(fd_, 0644);
     }
     if (fd_ < 0)
         return fail("creare", errno);
@@ -175,6 +182,7 @@ bool AtomicWriter::finish() {
     if (::close(fd) != 0)
         return fail("chiudere", errno);
     finished_ = true;
+    reachedWriteStep(WriteStep::Finished, target_);
     return true;
 }
 
@@ -183,6 +191,10 @@ bool AtomicWriter::publish() {
         return failed_ ? false : fail("completare", EBADF);
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
         return fail("sostituire", errno);
+    return published();
+}
+
+bool AtomicWriter::published() {
     published_ = true;
     // Make the rename itself durable.
     const int dir = ::open(target_.parent_path().empty() ? "." : target_.parent_path().c_str(),
@@ -191,7 +203,12 @@ bool AtomicWriter::publish() {
         ::fsync(dir);
         ::close(dir);
     }
+    reachedWriteStep(WriteStep::Published, target_);
     return true;
+}
+
+void setWriteStepHook(std::function<void(WriteStep, const fs::path&)> hook) {
+    writeStepHook() = std::move(hook);
 }
 
 bool writeFileAtomically(const fs::path& target, std::string_view content, std::string& error) {

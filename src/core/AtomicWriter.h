@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,9 @@ namespace varnelo {
 // destroyed before publish() removes its temporary file.
 class AtomicWriter {
   public:
-    // The temporary file is `temporary` when given (the archive rewrite goes
-    // through enal/archivio.cnn), otherwise a unique name beside the target.
+    // The temporary file takes a unique name beside the target, so that two
+    // processes never write the same one; it starts with `temporary` when
+    // given (the archive rewrite goes through enal/archivio.cnn.tmp-XXXXXX).
     explicit AtomicWriter(std::filesystem::path target, std::filesystem::path temporary = {});
     ~AtomicWriter();
     AtomicWriter(const AtomicWriter&) = delete;
@@ -35,12 +37,13 @@ class AtomicWriter {
 
   private:
     bool flush();
+    bool published();
     bool fail(const char* action, int err);
     void discard();
 
     std::filesystem::path target_;
     std::filesystem::path temporary_;
-    bool fixedTemporary_;
+    std::filesystem::path prefix_;
     int fd_ = -1;
     bool finished_ = false;
     bool published_ = false;
@@ -48,6 +51,12 @@ class AtomicWriter {
     std::string buffer_;
     std::string error_;
 };
+
+// The moments of a replacement a kill could fall between. A test hook called
+// at each, in every writer of the process, shows what a kill there leaves on
+// the disk; it may throw to stop the write as a kill would.
+enum class WriteStep { Finished, Published };
+void setWriteStepHook(std::function<void(WriteStep, const std::filesystem::path& target)> hook);
 
 // Writes `content` over `target` through AtomicWriter.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view content,

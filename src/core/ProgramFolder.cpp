@@ -1,5 +1,7 @@
 #include "core/ProgramFolder.h"
 
+#include "core/FolderLock.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -34,7 +36,13 @@ bool isEmptyOrMissing(const fs::path& dir) {
     std::error_code ec;
     if (!fs::exists(dir, ec))
         return true;
-    return fs::is_directory(dir, ec) && fs::is_empty(dir, ec);
+    if (!fs::is_directory(dir, ec))
+        return false;
+    // The lock file a writer left is no data of the user's.
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename() != FolderLock::kFileName)
+            return false;
+    return !ec;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/StatisticsSelection.h"
 
+#include "core/FolderLock.h"
 #include "core/SettingsLines.h"
 
 #include <algorithm>
@@ -107,6 +108,11 @@ SelectionOutcome countStatisticsSelection(const ProgramFolder& folder, const Sea
 
 SelectionOutcome buildStatisticsSelection(const ProgramFolder& folder, const SearchSettings& s) {
     SelectionOutcome out;
+    const FolderLock lock(folder.root());
+    if (!lock.held()) {
+        out.notices.push_back(archiveErrorNotice(lock.error()));
+        return out;
+    }
     ArchiveContents archive;
     if (!readMaster(folder, archive, out))
         return out;
@@ -150,6 +156,11 @@ SelectionOutcome usePersonalArchive(const ProgramFolder& folder, const std::stri
     if (fileName.find('/') != std::string::npos || fileName.find('\\') != std::string::npos ||
         sameIgnoringCase(fileName, "archivio2.cna")) {
         out.notices.push_back(archiveErrorNotice("Nome di archivio non valido: " + fileName + "."));
+        return out;
+    }
+    const FolderLock lock(folder.root());
+    if (!lock.held()) {
+        out.notices.push_back(archiveErrorNotice(lock.error()));
         return out;
     }
     ArchiveContents archive;

@@ -2,8 +2,9 @@
 
 #include "core/Archive.h"
 #include "core/AtomicWriter.h"
+#include "core/FolderLock.h"
 #include "core/TextFile.h"
-#include "system/SelectionFollow.h"
+#include "system/ArchiveFollowUp.h"
 #include "system/SystemStorage.h"
 
 namespace varnelo {
@@ -119,18 +120,14 @@ TaskOutcome ArchiveEditor::commit(const ProgramFolder& folder) const {
         text += std::string(trimBlanks(r.numbers + r.numerone1 + r.numerone2 + r.date + r.tail));
         text += "\r\n";
     }
-    // A statistics selection that follows the archive takes the new draws.
-    const SelectionFollow follow(folder);
+    const FolderLock lock(folder.root());
+    if (!lock.held())
+        return {TaskStatus::Failed, archiveErrorNotice(lock.error())};
     AtomicWriter w(folder.path("enal/archivio.cna"), folder.path("enal/archivio.cnn"));
-    if (!w.open() || !w.write(text) || !w.commit())
+    if (!w.open() || !w.write(text) || !w.finish())
         return {TaskStatus::Failed, archiveErrorNotice(w.error())};
-    TaskOutcome out = buildArchiveSystem(folder);
-    if (!out.done())
-        return out;
-    std::vector<Notice> selection = follow.archiveChanged();
-    if (!out.notice && !selection.empty())
-        out.notice = std::move(selection.front());
-    return out;
+    // A statistics selection that follows the archive takes the new draws.
+    return replaceArchive(folder, w, true).followUp;
 }
 
 } // namespace varnelo

@@ -3,9 +3,9 @@
 #include "core/Archive.h"
 #include "core/AtomicWriter.h"
 #include "core/DrawLine.h"
+#include "core/FolderLock.h"
 #include "core/TextFile.h"
-#include "system/SelectionFollow.h"
-#include "system/SystemStorage.h"
+#include "system/ArchiveFollowUp.h"
 
 #include <fstream>
 #include <iterator>
@@ -47,17 +47,6 @@ Notice restoreRefused(std::string reason) {
     return Notice{"Errore:", {"Ripristino non effettuato:", std::move(reason)}};
 }
 
-// The archive system and a selection that follows the archive are rebuilt;
-// the first thing that failed is reported.
-std::optional<Notice> afterArchiveChange(const ProgramFolder& folder,
-                                         const SelectionFollow& follow) {
-    std::optional<Notice> notice = buildArchiveSystem(folder).notice;
-    std::vector<Notice> selection = follow.archiveChanged();
-    if (!notice && !selection.empty())
-        notice = std::move(selection.front());
-    return notice;
-}
-
 } // namespace
 
 ArchiveUpdateOutcome downloadFailed(const std::string& reason) {
@@ -71,6 +60,10 @@ std::string downloadVerdict(UpdateKind kind) {
 
 ArchiveUpdateOutcome updateArchive(const ProgramFolder& folder, const fs::path& blockFile) {
     const fs::path archivePath = folder.path("enal/archivio.cna");
+    // Read, joined and written as one step for other processes.
+    const FolderLock lock(folder.root());
+    if (!lock.held())
+        return refusedUpdate(lock.error());
     std::string archive;
     std::string block;
     std::string error;
@@ -88,20 +81,24 @@ ArchiveUpdateOutcome updateArchive(const ProgramFolder& folder, const fs::path& 
     case UpdateKind::Updated:
         break;
     }
-    const SelectionFollow follow(folder);
     AtomicWriter writer(archivePath, folder.path("enal/archivio.cnn"));
-    if (!writer.open() || !writer.write(joinLines(merge.lines)) || !writer.commit())
+    if (!writer.open() || !writer.write(joinLines(merge.lines)) || !writer.finish())
         return refusedUpdate(writer.error());
-    ArchiveUpdateOutcome out{UpdateKind::Updated,
-                             {kUpdated, "Estrazioni nuove: " + std::to_string(merge.newDraws)},
-                             std::nullopt};
-    out.notice = afterArchiveChange(folder, follow);
-    return out;
+    ArchiveReplacement replaced = replaceArchive(folder, writer, true);
+    if (!replaced.replaced)
+        return refusedUpdate(replaced.followUp.notice->lines.back());
+    return {UpdateKind::Updated,
+            {kUpdated, "Estrazioni nuove: " + std::to_string(merge.newDraws)},
+            std::move(replaced.followUp.notice)};
 }
 
 ArchiveUpdateOutcome updateArchiveWithDownload(const ProgramFolder& folder,
                                                std::string_view bytes) {
     const fs::path blockFile = folder.path("enal/cambiasn.cgg");
+    // The block file is shared: a second download waits until this one is done with it.
+    const FolderLock lock(folder.root());
+    if (!lock.held())
+        return refusedUpdate(lock.error());
     std::string error;
     if (!writeFileAtomically(blockFile, bytes, error))
         return refusedUpdate(error);
@@ -139,17 +136,22 @@ ArchiveCopyOutcome restoreArchive(const ProgramFolder& folder, const fs::path& d
         return {false, restoreRefused(error)};
 
     const fs::path archivePath = folder.path("enal/archivio.cna");
+    const FolderLock lock(folder.root());
+    if (!lock.held())
+        return {false, restoreRefused(lock.error())};
     std::string old;
     if (fs::exists(archivePath) &&
         (!readBytes(archivePath, old, error) ||
          !writeFileAtomically(folder.path("enal/archivio.bak"), old, error)))
         return {false, restoreRefused(error)};
-    const SelectionFollow follow(folder);
     AtomicWriter writer(archivePath, folder.path("enal/archivio.cnn"));
-    if (!writer.open() || !writer.write(bytes) || !writer.commit())
+    if (!writer.open() || !writer.write(bytes) || !writer.finish())
         return {false, restoreRefused(writer.error())};
-    if (auto notice = afterArchiveChange(folder, follow))
-        return {true, notice};
+    ArchiveReplacement replaced = replaceArchive(folder, writer, true);
+    if (!replaced.replaced)
+        return {false, restoreRefused(replaced.followUp.notice->lines.back())};
+    if (replaced.followUp.notice)
+        return {true, std::move(replaced.followUp.notice)};
     return {true, Notice{"Ripristico:", {"Ripristino effettuato con successo:", source.string()}}};
 }
 

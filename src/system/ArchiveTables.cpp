@@ -4,7 +4,9 @@
 #include "conditions/FamilyFiles.h"
 #include "core/AtomicWriter.h"
 #include "core/Delays.h"
+#include "core/FolderLock.h"
 #include "core/SettingsFiles.h"
+#include "system/ArchiveFollowUp.h"
 
 #include <filesystem>
 #include <system_error>
@@ -20,18 +22,24 @@ std::vector<Notice> refreshArchiveTables(ProgramState& state) {
 }
 
 std::vector<Notice> loadStartupFiles(ProgramState& state) {
+    std::vector<Notice> notices;
     // Writes cut short by an earlier crash leave their temporary files in the
-    // program folder or one level below it.
-    removeLeftoverTemporaries(state.folder.root());
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(state.folder.root(), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::error_code entryEc;
-        if (it->is_directory(entryEc))
-            removeLeftoverTemporaries(it->path());
+    // program folder or one level below it; while another process writes,
+    // the files may be its own.
+    if (const FolderLock lock(state.folder.root(), std::chrono::milliseconds(0)); lock.held()) {
+        removeLeftoverTemporaries(state.folder.root());
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(state.folder.root(), ec), end; !ec && it != end;
+             it.increment(ec)) {
+            std::error_code entryEc;
+            if (it->is_directory(entryEc))
+                removeLeftoverTemporaries(it->path());
+        }
+        notices = finishInterruptedArchiveChange(state.folder);
     }
     SettingsFiles files;
-    std::vector<Notice> notices = loadSettingsFiles(state.folder, files);
+    for (Notice& n : loadSettingsFiles(state.folder, files))
+        notices.push_back(std::move(n));
     state.windowPositions = files.windows;
     state.printSettings = files.print;
     state.settings = files.program;

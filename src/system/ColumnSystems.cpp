@@ -2,9 +2,11 @@
 
 #include "core/AtomicWriter.h"
 #include "core/ColumnsFileFormat.h"
+#include "core/FolderLock.h"
 #include "core/SavedColumns.h"
 #include "core/TextFile.h"
 #include "system/SystemFile.h"
+#include "system/SystemFiles.h"
 #include "system/SystemName.h"
 
 #include <algorithm>
@@ -49,6 +51,10 @@ std::string columnSystemSettings(const std::vector<Column>& columns, const Selec
         s.selection.setNumerone(n, source.numerone(n));
     const auto count = static_cast<std::int32_t>(columns.size());
     s.counts = {count, count, count, count};
+    ColumnsDigest digest;
+    for (const Column& c : columns)
+        digest.add(c);
+    s.seal = digest.seal();
     return formatSystemSettings(s, true);
 }
 
@@ -128,9 +134,18 @@ SaveAsDecision decideResultName(const ProgramFolder& folder, std::string_view ty
 
 TaskOutcome saveColumnSystem(const ProgramFolder& folder, const std::string& name,
                              const std::vector<Column>& columns, const Selection& source,
-                             const std::optional<ExtraFile>& extraFile) {
+                             const std::optional<ExtraFile>& extraFile, bool newName) {
     if (isReservedSystemName(name))
         return {TaskStatus::Failed, reservedNameNotice(false)};
+    const FolderLock lock(folder.root());
+    if (!lock.held())
+        return {TaskStatus::Failed, resultSaveFailed(name, lock.error())};
+    std::optional<NewSystemName> reservation;
+    if (newName) {
+        reservation.emplace(folder, name);
+        if (!reservation->reserved())
+            return {TaskStatus::Failed, resultSaveFailed(name, reservation->error())};
+    }
     std::string lines;
     lines.reserve(columns.size() * kColumnLineBytes);
     for (const Column& c : columns)
@@ -148,9 +163,11 @@ TaskOutcome saveColumnSystem(const ProgramFolder& folder, const std::string& nam
     if (extra && (!extra->open() || !extra->write(extraFile->content) || !extra->finish()))
         return {TaskStatus::Failed, resultSaveFailed(name, extra->error())};
     // The columns go first: a settings file never announces columns not yet there.
-    for (AtomicWriter* w : {&cna, extra.get(), &sse})
-        if (w && !w->publish())
-            return {TaskStatus::Failed, resultSaveFailed(name, w->error())};
+    std::string error;
+    if (!publishSystemFiles(folder, name, &cna, {extra.get()}, sse, error))
+        return {TaskStatus::Failed, resultSaveFailed(name, error)};
+    if (reservation)
+        reservation->keep();
     return {};
 }
 

@@ -43,14 +43,16 @@ SaveAsDecision decideResultName(const ProgramFolder& folder, std::string_view ty
 // keeps the Numeroni, which no column holds, and the fixed numbers that
 // every column holds. `extraFile` (a whole file name such as "x.sss") is
 // written beside them when given. Every file is written in full before any
-// replaces an old one.
+// replaces an old one. With `newName` an existing system is never replaced,
+// not even one another process saved meanwhile.
 struct ExtraFile {
     std::string fileName;
     std::string content;
 };
 TaskOutcome saveColumnSystem(const ProgramFolder& folder, const std::string& name,
                              const std::vector<Column>& columns, const Selection& source,
-                             const std::optional<ExtraFile>& extraFile = std::nullopt);
+                             const std::optional<ExtraFile>& extraFile = std::nullopt,
+                             bool newName = false);
 
 // The checks of "Unisci sistema" on the two chosen systems, in their order;
 // nothing when the join may go ahead. Empty names are systems not chosen.

@@ -3,6 +3,7 @@
 #include "checking/SystemCheck.h"
 #include "core/TextFile.h"
 #include "system/SystemFile.h"
+#include "system/SystemFiles.h"
 
 #include <algorithm>
 #include <system_error>
@@ -21,8 +22,10 @@ std::vector<std::string> columnFileNames(const ProgramFolder& folder) {
         std::string ext = it->path().extension().string();
         std::transform(ext.begin(), ext.end(), ext.begin(),
                        [](unsigned char c) { return std::tolower(c); });
-        if (ext == ".cna" && it->is_regular_file(ec))
-            names.push_back(it->path().stem().string());
+        std::string stem = it->path().stem().string();
+        // The columns a save kept aside belong to the system of their name.
+        if (ext == ".cna" && it->is_regular_file(ec) && !stem.ends_with(kPreviousColumnsTag))
+            names.push_back(std::move(stem));
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -34,17 +34,25 @@ SelectionFollow::SelectionFollow(const ProgramFolder& folder)
                sameDraws(selection.draws, selectDraws(archive.draws, settings_));
 }
 
-std::vector<Notice> SelectionFollow::archiveChanged() const {
+std::string SelectionFollow::record() const {
+    return std::string(follows_ ? "1" : "0") + (rangeToEnd_ ? " 1" : " 0");
+}
+
+SelectionFollow::SelectionFollow(const ProgramFolder& folder, std::string_view record)
+    : folder_(folder), settings_(loadSearchSettings(folder)), follows_(record.starts_with("1")),
+      rangeToEnd_(record.size() > 2 && record[2] == '1') {}
+
+SelectionOutcome SelectionFollow::archiveChanged() const {
     if (!follows_)
-        return {};
+        return {true, 0, {}};
     SearchSettings settings = settings_;
     std::string error;
     if (rangeToEnd_ && settings.last != SearchSettings{}.last) {
         settings.last = SearchSettings{}.last;
         if (!saveSearchSettings(folder_, settings, error))
-            return {archiveErrorNotice(error)};
+            return {false, 0, {archiveErrorNotice(error)}};
     }
-    return buildStatisticsSelection(folder_, settings).notices;
+    return buildStatisticsSelection(folder_, settings);
 }
 
 } // namespace varnelo

@@ -4,6 +4,8 @@
 #include "core/ProgramFolder.h"
 #include "core/StatisticsSelection.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace varnelo {
@@ -17,9 +19,15 @@ class SelectionFollow {
     // Looks at the archive and the selection before the archive changes.
     explicit SelectionFollow(const ProgramFolder& folder);
 
+    // What the constructor found, as one line, and back: a change of the
+    // archive that a kill interrupted is finished from it later.
+    std::string record() const;
+    SelectionFollow(const ProgramFolder& folder, std::string_view record);
+
     // After the archive changed: rebuilds enal/archivio2.cna when it
     // followed; a range that reached the last draw reaches the new last one.
-    std::vector<Notice> archiveChanged() const;
+    // Not ok when the selection should have followed and could not.
+    SelectionOutcome archiveChanged() const;
 
   private:
     const ProgramFolder& folder_;

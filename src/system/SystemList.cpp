@@ -1,6 +1,7 @@
 #include "system/SystemList.h"
 
 #include "core/TextFile.h"
+#include "system/SystemFiles.h"
 #include "system/SystemName.h"
 
 #include <algorithm>
@@ -68,8 +69,8 @@ bool deleteSystem(const ProgramFolder& folder, const std::string& name, std::str
         return false;
     }
     std::error_code ec;
-    for (const char* ext : {".sse", ".cna"}) {
-        const fs::path p = folder.path("qor/" + name + ext);
+    for (const fs::path& p : {settingsPath(folder, name), columnsPath(folder, name),
+                              previousColumnsPath(folder, name)}) {
         if (fs::exists(p, ec) && !fs::remove(p, ec)) {
             error = "Impossibile eliminare " + p.filename().string() + ": " + ec.message();
             return false;

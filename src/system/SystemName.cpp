@@ -28,4 +28,36 @@ bool isReservedSystemName(std::string_view name) {
     return name == kArchiveSystemName;
 }
 
+std::optional<std::string> systemNameProblem(std::string_view name) {
+    // The longest file of a system is <name>.prec.cna; file systems hold 255 bytes.
+    constexpr std::size_t kLongest = 255 - std::string_view(".prec.cna").size();
+    const std::string quoted = "\"" + std::string(name) + "\"";
+    if (name.find_first_not_of(' ') == std::string_view::npos)
+        return "Nome di sistema non valido: il nome è vuoto.";
+    if (name.find_first_of("/\\") != std::string_view::npos)
+        return "Nome di sistema non valido: " + quoted +
+               " contiene una barra; un nome non è un percorso.";
+    if (name.find("..") != std::string_view::npos)
+        return "Nome di sistema non valido: " + quoted +
+               " contiene \"..\"; un nome non è un percorso.";
+    for (char ch : name)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f)
+            return "Nome di sistema non valido: contiene caratteri di controllo.";
+    if (name.size() > kLongest)
+        return "Nome di sistema non valido: è lungo " + std::to_string(name.size()) +
+               " caratteri, al massimo " + std::to_string(kLongest) + ".";
+    return std::nullopt;
+}
+
+std::optional<std::string> newSystemNameProblem(std::string_view name) {
+    if (auto problem = systemNameProblem(name))
+        return problem;
+    for (char ch : name)
+        if (!((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
+              ch == ' '))
+            return "Nome di sistema non valido: \"" + std::string(name) +
+                   "\"; un nome ha solo lettere, cifre e spazi.";
+    return std::nullopt;
+}
+
 } // namespace varnelo

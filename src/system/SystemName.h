@@ -2,6 +2,7 @@
 
 #include "core/ProgramFolder.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,14 @@ std::string firstFreeSystemName(const ProgramFolder& folder);
 std::string typedSystemName(std::string_view typed);
 
 bool isReservedSystemName(std::string_view name);
+
+// Why `name` cannot name a system's files in qor/, in Italian; nothing when
+// it can. A name is never a path: no separators, no "..", and short enough
+// for every file of the system.
+std::optional<std::string> systemNameProblem(std::string_view name);
+
+// As systemNameProblem, and for a new name also what the name box would not
+// take: only letters, digits and blanks.
+std::optional<std::string> newSystemNameProblem(std::string_view name);
 
 } // namespace varnelo

@@ -2,7 +2,9 @@
 
 #include "core/Archive.h"
 #include "core/ColumnsFileFormat.h"
+#include "core/FolderLock.h"
 #include "core/TextFile.h"
+#include "system/SystemFiles.h"
 #include "system/SystemName.h"
 
 #include <memory>
@@ -11,14 +13,6 @@
 namespace varnelo {
 
 namespace {
-
-std::filesystem::path settingsPath(const ProgramFolder& folder, const std::string& name) {
-    return folder.path("qor/" + name + ".sse");
-}
-
-std::filesystem::path columnsPath(const ProgramFolder& folder, const std::string& name) {
-    return folder.path("qor/" + name + ".cna");
-}
 
 Notice saveFailedNotice(const std::string& name, const std::string& detail) {
     return Notice{"Salvataggio non riuscito:",
@@ -135,10 +129,16 @@ void setSaveStepHook(std::function<void(SaveStep)> hook) {
     saveStepHook() = std::move(hook);
 }
 
-TaskOutcome saveSystem(ProgramState& state, Progress& progress) {
+TaskOutcome saveSystem(ProgramState& state, Progress& progress, bool newName) {
     const std::string& name = state.systemName;
     if (isReservedSystemName(name))
         return {TaskStatus::Failed, reservedNameNotice(true)};
+    const FolderLock lock(state.folder.root());
+    if (!lock.held())
+        return failedSave(name, lock.error());
+    std::optional<NewSystemName> reservation;
+    if (newName && !reservation.emplace(state.folder, name).reserved())
+        return failedSave(name, reservation->error());
     removeLeftoverTemporaries(state.folder.path("qor"));
     // A system without columns still writes its (empty) columns file, so an
     // older one never stays beside a settings file that says 0 columns.
@@ -168,20 +168,22 @@ TaskOutcome saveSystem(ProgramState& state, Progress& progress) {
         !settings.finish())
         return failedSave(name, settings.error());
     reachedSaveStep(SaveStep::SettingsWritten);
-    if (columns && !columns->publish())
-        return failedSave(name, columns->error());
-    reachedSaveStep(SaveStep::ColumnsReplaced);
-    if (!settings.publish())
-        return failedSave(name, settings.error());
+    std::string error;
+    if (!publishSystemFiles(state.folder, name, columns.get(), {}, settings, error,
+                            [] { reachedSaveStep(SaveStep::ColumnsReplaced); }))
+        return failedSave(name, error);
     reachedSaveStep(SaveStep::SettingsReplaced);
+    if (reservation)
+        reservation->keep();
     state.modified = false;
     return {};
 }
 
-TaskOutcome saveSystemAs(ProgramState& state, const std::string& name, Progress& progress) {
+TaskOutcome saveSystemAs(ProgramState& state, const std::string& name, Progress& progress,
+                         bool newName) {
     std::string old = state.systemName;
     state.systemName = name;
-    TaskOutcome out = saveSystem(state, progress);
+    TaskOutcome out = saveSystem(state, progress, newName);
     if (!out.done())
         state.systemName = std::move(old);
     return out;
@@ -240,18 +242,34 @@ TaskOutcome openSystem(ProgramState& state, const std::string& name, Progress& p
     ColumnStore columns;
     TaskOutcome out;
     if (s.counts.stored != 0 || s.counts.total != 0) {
-        out = loadColumns(state.folder, name, s.counts.stored, s.counts.total, columns, progress,
-                          s.seal);
-        if (!out.done())
-            return out;
         // Columns developed from the forecast can only hold its numbers,
         // whatever seal the file has; imported columns and systems without a
         // forecast of a column's size chose theirs elsewhere.
         const bool fromForecast = !s.options.imported() && s.selection.chosenCount() >= kColumnSize;
-        if (fromForecast && !columnsWithinSelection(columns, s.selection)) {
+        auto load = [&](const std::string& file) {
             columns.clear();
-            out.notice = pairMismatchNotice(name);
+            TaskOutcome loaded = loadColumns(state.folder, file, s.counts.stored, s.counts.total,
+                                             columns, progress, s.seal);
+            if (loaded.done() && fromForecast && !columnsWithinSelection(columns, s.selection)) {
+                columns.clear();
+                loaded.notice = pairMismatchNotice(name);
+            }
+            return loaded;
+        };
+        out = load(name);
+        // A save killed between its renames left the previous columns beside
+        // the new settings.
+        std::error_code ec;
+        if (out.status != TaskStatus::Cancelled && (!out.done() || out.notice) &&
+            std::filesystem::exists(previousColumnsPath(state.folder, name), ec)) {
+            TaskOutcome previous = load(name + kPreviousColumnsTag);
+            if (previous.done() && !previous.notice)
+                out = std::move(previous);
+            else
+                columns.clear();
         }
+        if (!out.done())
+            return out;
         if (!out.notice) {
             columns.developedCount = s.counts.developed;
             columns.finalCount = s.counts.final;

@@ -50,9 +50,12 @@ void setSaveStepHook(std::function<void(SaveStep)> hook);
 // cancel leaves the previous system whole and the modified flag set. The
 // settings file records a seal of the columns file and replaces the old one
 // last, so a crash between the two renames leaves a pair that opening refuses.
-TaskOutcome saveSystem(ProgramState& state, Progress& progress);
+// With `newName` (a name nobody was asked to replace) a system saved
+// meanwhile under that name by another process is never replaced.
+TaskOutcome saveSystem(ProgramState& state, Progress& progress, bool newName = false);
 // Takes the new name and saves; a failure keeps the old name.
-TaskOutcome saveSystemAs(ProgramState& state, const std::string& name, Progress& progress);
+TaskOutcome saveSystemAs(ProgramState& state, const std::string& name, Progress& progress,
+                         bool newName = false);
 
 // After the save prompt: reads qor/<name>.sse and loads its columns. A missing
 // or damaged file changes nothing and gives its notice; an empty one clears

@@ -1,9 +1,14 @@
 #include "system/TransferItems.h"
 
 #include "core/AtomicWriter.h"
+#include "core/FolderLock.h"
 #include "system/SystemName.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <unistd.h>
 
 namespace varnelo {
 
@@ -69,8 +74,17 @@ std::vector<std::pair<fs::path, fs::path>> fileMoves(const ProgramFolder& folder
 bool copyThroughTemporary(const fs::path& from, const fs::path& to, std::string& error) {
     std::error_code ec;
     fs::create_directories(to.parent_path(), ec);
-    fs::path temporary = to;
-    temporary += ".copia-in-corso";
+    // A name of its own, as AtomicWriter makes them, so that another process
+    // never copies into the same one.
+    std::string pattern = to.string() + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        error = "Impossibile copiare " + from.string() + " in " + to.string() + ": " +
+                systemErrorText(errno);
+        return false;
+    }
+    ::close(fd);
+    const fs::path temporary = pattern;
     fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, ec);
     if (!ec)
         fs::rename(temporary, to, ec);
@@ -151,6 +165,9 @@ TransferOutcome transferItem(const ProgramFolder& folder, const TransferItem& it
     const auto moves = fileMoves(folder, item, dir, direction);
     if (!fs::exists(moves.front().first, ec))
         return {false, failed("Il file " + moves.front().first.string() + " non esiste.")};
+    std::optional<FolderLock> lock;
+    if (direction == Direction::Import && !lock.emplace(folder.root()).held())
+        return {false, failed(lock->error())};
     std::string error;
     for (const auto& [from, to] : moves)
         if (!copyThroughTemporary(from, to, error))

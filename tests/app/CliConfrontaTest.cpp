@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 using namespace varnelo;
 using namespace varnelo::test;
 
@@ -13,6 +16,14 @@ const Column x = col(1, 2, 3, 4, 5);
 const Column y = col(10, 20, 30, 40, 49);
 const Column z = col(6, 7, 8, 9, 11);
 const Column near = col(1, 2, 30, 31, 32); // two numbers of x
+
+std::vector<std::string> filesBelow(const std::filesystem::path& root) {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+        files.push_back(std::filesystem::relative(e.path(), root).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
 // A folder with the systems "a" = x, y, y and "b" = y, z, near.
 struct TwoSystems {
@@ -119,6 +130,42 @@ TEST(CliConfronta, BadUsageExits2) {
                              "confronta a --operazione or", "confronta a b --operazione uguali",
                              "unisci a", "unisci a b --elimina 1", "unisci a b --sconosciuta 3"})
         EXPECT_EQ(s.run(args).status, 2) << args;
+}
+
+// A system name is a name: one that reaches out of qor/, or that no file
+// can carry, is refused with the reason, and nothing is read or written
+// outside the program folder.
+TEST(CliConfronta, NamesThatArePathsAreRefused) {
+    const TwoSystems s;
+    // A system beside the program folder, where "../" would reach it.
+    std::filesystem::copy_file(s.t / "qor/a.sse", s.t / "fuori.sse");
+    std::filesystem::copy_file(s.t / "qor/a.cna", s.t / "fuori.cna");
+    const auto before = filesBelow(s.t.root);
+    const std::string longName(250, 'x');
+    struct Case {
+        std::string args;
+        const char* inErr;
+    };
+    const Case cases[] = {
+        {"confronta ../fuori --operazione uguali", "un nome non è un percorso"},
+        {"confronta a ../fuori --operazione or", "un nome non è un percorso"},
+        {"unisci ../fuori b", "un nome non è un percorso"},
+        {"confronta a/../a --operazione uguali", "contiene una barra"},
+        {"confronta .. --operazione uguali", "contiene \"..\""},
+        {"confronta a b --operazione or --salva ../../tmp/evil", "contiene una barra"},
+        {"confronta a b --operazione or --salva ..", "contiene \"..\""},
+        {"unisci a b --salva x..y", "contiene \"..\""},
+        {"unisci a b --salva nome-con-trattino", "solo lettere, cifre e spazi"},
+        {"unisci a b --salva " + longName, "al massimo 246"},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = s.run(c.args);
+        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_TRUE(r.out.empty()) << c.args;
+        EXPECT_NE(r.err.find(c.inErr), std::string::npos) << c.args << '\n' << r.err;
+    }
+    EXPECT_EQ(filesBelow(s.t.root), before);
+    EXPECT_FALSE(std::filesystem::exists("/tmp/evil.sse"));
 }
 
 } // namespace

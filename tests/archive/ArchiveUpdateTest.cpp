@@ -19,11 +19,6 @@ std::vector<std::string> without(std::vector<std::string> lines, std::size_t ind
     return lines;
 }
 
-std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 const std::vector<std::string> kLocal = masterLines(1, 3000);
 
 } // namespace
@@ -36,19 +31,12 @@ TEST(ArchiveUpdate, JoinsTheBlockWhereItMeetsTheArchive) {
         std::vector<std::string> expected;
         std::size_t newDraws;
     };
-    const std::vector<std::string> corrected = [] {
-        auto block = masterLines(2651, 400);
-        block[50].replace(0, 14, "01-02-03-04-05");
-        return block;
-    }();
     const Case cases[] = {
         {"block from draw 2651", kLocal, masterLines(2651, 400), masterLines(1, 3050), 50},
         {"block from the local last draw", kLocal, masterLines(3000, 11), masterLines(1, 3010), 10},
         {"block older than the archive", masterLines(101, 2900), masterLines(1, 3050),
          masterLines(101, 2950), 50},
         {"short archive", masterLines(1, 10), masterLines(5, 20), masterLines(1, 24), 14},
-        {"block corrects a local draw", kLocal, corrected, joined(masterLines(1, 2650), corrected),
-         50},
         {"blank lines and CRLF ends",
          kLocal,
          {masterLines(2999, 1)[0] + "\r", "", masterLines(3000, 1)[0], "  ",
@@ -102,6 +90,18 @@ TEST(ArchiveUpdate, RefusesABlockThatWouldLoseOrCorruptADraw) {
          "non contiene l'estrazione"},
         {"dates out of order", kLocal, block([](auto& l) { std::swap(l[369], l[370]); }),
          "(riga 371 del blocco scaricato) segue"},
+        {"other numbers for a local draw", kLocal,
+         block([](auto& l) { l[50].replace(0, 14, "01-02-03-04-05"); }),
+         "Non valida la riga 51 del blocco scaricato: l'estrazione del"},
+        {"other Numeroni for a local draw", kLocal,
+         block([](auto& l) { l[349].replace(14, 4, "0909"); }),
+         "Non valida la riga 350 del blocco scaricato"},
+        {"blank after a draw, then more", kLocal, block([](auto& l) { l[380] += " x"; }),
+         "Non valida la riga 381 del blocco scaricato"},
+        {"NUL after a draw", kLocal, block([](auto& l) { l[399] += std::string(1, '\0'); }),
+         "Non valida la riga 400 del blocco scaricato"},
+        {"junk after a new draw", kLocal, block([](auto& l) { l[390] += "abc"; }),
+         "Non valida la riga 391 del blocco scaricato"},
         {"empty block", kLocal, {}, "vuoto"},
         {"only blank lines", kLocal, {"", "  ", ""}, "vuoto"},
         {"empty archive", {}, masterLines(1, 10), "Troppe colonne mancanti"},

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 #include "support/RunCli.h"
+#include "system/ColumnSystems.h"
 #include "system/SystemStorage.h"
 
 using namespace varnelo;
@@ -140,4 +141,39 @@ TEST(CliSviluppa, NoColumnsKeptEmptiesTheColumnsFile) {
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out, "Colonne finali = 0\n");
     EXPECT_EQ(std::filesystem::file_size(dir / "qor" / "prova.cna"), 0u);
+}
+
+// A system that is not a forecast to develop is refused and keeps its files:
+// the columns of a comparison would become every combination of their
+// numbers, a settings file of blanks would become a system of no columns.
+TEST(CliSviluppa, RefusesSystemsWithoutAForecastAndKeepsTheirFiles) {
+    const TestFolder folder{"qor"};
+    const auto& dir = folder.root;
+    const std::vector<Column> eight{{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, {2, 3, 4, 5, 6},
+                                    {3, 4, 5, 6, 7}, {4, 5, 6, 7, 8}, {1, 3, 5, 7, 9},
+                                    {2, 4, 6, 8, 9}, {1, 5, 6, 8, 9}};
+    ASSERT_TRUE(saveColumnSystem(ProgramFolder(dir), "colonne", eight, Selection{}).done());
+    ASSERT_NO_FATAL_FAILURE(saveSumSystem(dir, 20, 25));
+    ASSERT_EQ(sviluppa(dir, "--sistema prova").status, 0);
+    writeFile(dir / "qor" / "prova.sse", "  \r\n \r\n");
+    struct Case {
+        const char* name;
+        int status;
+        const char* inErr;
+    };
+    const Case cases[] = {{"colonne", 1, "fatto solo di colonne"},
+                          {"prova", 2, "prova.sse è vuoto"}};
+    for (const Case& c : cases) {
+        const auto sse = dir / "qor" / (std::string(c.name) + ".sse");
+        const auto cna = dir / "qor" / (std::string(c.name) + ".cna");
+        const std::string settings = readFile(sse);
+        const std::string columns = readFile(cna);
+        ASSERT_FALSE(columns.empty()) << c.name;
+        const CliResult o = sviluppa(dir, std::string("--sistema ") + c.name);
+        EXPECT_EQ(o.status, c.status) << c.name;
+        EXPECT_TRUE(o.out.empty()) << c.name;
+        EXPECT_NE(o.err.find(c.inErr), std::string::npos) << c.name << '\n' << o.err;
+        EXPECT_EQ(readFile(sse), settings) << c.name;
+        EXPECT_EQ(readFile(cna), columns) << c.name;
+    }
 }

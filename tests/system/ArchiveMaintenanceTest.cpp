@@ -1,8 +1,13 @@
 #include "system/ArchiveMaintenance.h"
 #include "core/Archive.h"
+#include "core/AtomicWriter.h"
 #include "core/StatisticsSelection.h"
 #include "support/ArchiveLines.h"
+#include "support/RunCli.h"
 #include "support/TestFolder.h"
+#include "system/ArchiveFollowUp.h"
+#include "system/ArchiveTables.h"
+#include "system/SystemStorage.h"
 
 using namespace varnelo;
 using namespace varnelo::test;
@@ -177,4 +182,53 @@ TEST(ArchiveMaintenance, RestoreOfAnEmptyFileDoesNothing) {
     EXPECT_FALSE(out.done);
     EXPECT_FALSE(out.notice);
     EXPECT_EQ(f.current(), f.archive);
+}
+
+// Killed after the archive took its new name, an update or a restore leaves
+// the "archivio" system and the selection behind it; the next opening of the
+// folder, by the program or by any command, brings them up to date.
+TEST(ArchiveMaintenance, FilesMadeFromTheArchiveCatchUpAfterAKill) {
+    struct Killed {};
+    struct Case {
+        const char* what;
+        bool restore;
+        bool byCommand;
+    };
+    const Case cases[] = {{"update-program", false, false},
+                          {"update-command", false, true},
+                          {"restore-program", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ArchiveFolder f(3000, c.what);
+        ASSERT_TRUE(buildArchiveSystem(f.t.folder()).done());
+        ASSERT_TRUE(buildStatisticsSelection(f.t.folder(), SearchSettings{}).ok);
+        const auto archivePath = f.t / "enal/archivio.cna";
+        writeFile(f.t / "blocco.txt", crlfText(masterLines(2651, 400)));
+        writeFile(f.t / "copia/archivio.cna", crlfText(masterLines(1, 3050)));
+        setWriteStepHook([&](WriteStep step, const std::filesystem::path& target) {
+            if (step == WriteStep::Published && target == archivePath)
+                throw Killed{};
+        });
+        if (c.restore)
+            EXPECT_THROW(restoreArchive(f.t.folder(), f.t / "copia"), Killed);
+        else
+            EXPECT_THROW(updateArchive(f.t.folder(), f.t / "blocco.txt"), Killed);
+        setWriteStepHook({});
+        ASSERT_EQ(f.current(), crlfText(masterLines(1, 3050)));
+
+        if (c.byCommand) {
+            const CliResult r = runCli("aggiorna-archivio --cartella " + f.t.root.string() +
+                                       " --file " + (f.t / "blocco.txt").string());
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.out, "Aggiornamento non disponibile.\n");
+        } else {
+            ProgramState state(f.t.folder());
+            loadStartupFiles(state);
+            EXPECT_EQ(state.archive.statisticsCount, 3050);
+        }
+        EXPECT_EQ(fileLines(f.t / "qor/archivio.cna").size(), 3050u);
+        EXPECT_NE(readFile(f.t / "qor/archivio.sse").find(" 3050 "), std::string::npos);
+        EXPECT_EQ(fileLines(f.t / "enal/archivio2.cna").size(), 3050u);
+        EXPECT_FALSE(std::filesystem::exists(f.t / kArchiveFollowUpFile));
+    }
 }

@@ -1,6 +1,7 @@
 #include "core/AtomicWriter.h"
 #include "support/TestFolder.h"
 #include "system/ArchiveTables.h"
+#include "system/ColumnSystems.h"
 #include "system/SystemStorage.h"
 
 #include <chrono>
@@ -69,14 +70,14 @@ void dropSeal(const std::filesystem::path& sse) {
     writeFile(sse, text);
 }
 
-enum class Found { Old, New, Refused };
+enum class Found { Old, New };
 
 } // namespace
 
-// Whatever step a save dies at, the system opens as it was, as it was going
-// to be, or without columns and with the notice; never with the columns of
-// one save under the settings of the other.
-TEST(SaveCrash, ASystemIsWhollyOldWhollyNewOrRefused) {
+// Whatever step a save dies at, the system opens whole: as it was, or as it
+// was going to be; never with the columns of one save under the settings of
+// the other, and never without columns.
+TEST(SaveCrash, ASystemOpensWhollyOldOrWhollyNew) {
     const std::vector<int> oldNumbers{1, 2, 3, 4, 5, 6, 7, 8};
     const std::vector<int> newNumbers{1, 2, 3, 4, 5, 6, 7, 9};
     struct Case {
@@ -85,7 +86,7 @@ TEST(SaveCrash, ASystemIsWhollyOldWhollyNewOrRefused) {
     };
     const Case cases[] = {{SaveStep::ColumnsWritten, Found::Old},
                           {SaveStep::SettingsWritten, Found::Old},
-                          {SaveStep::ColumnsReplaced, Found::Refused},
+                          {SaveStep::ColumnsReplaced, Found::Old},
                           {SaveStep::SettingsReplaced, Found::New}};
     for (const bool oldFilesSealed : {true, false}) {
         for (const Case& c : cases) {
@@ -123,17 +124,39 @@ TEST(SaveCrash, ASystemIsWhollyOldWhollyNewOrRefused) {
                 EXPECT_EQ(opened.selection, after.selection);
                 EXPECT_EQ(columnsOf(opened), columnsOf(after));
                 break;
-            case Found::Refused:
-                ASSERT_TRUE(out.notice);
-                EXPECT_EQ(*out.notice, pairMismatchNotice("prova"));
-                EXPECT_EQ(opened.selection, before.selection);
-                EXPECT_EQ(opened.columns.storedCount, 0);
-                EXPECT_EQ(opened.columns.finalCount, 0);
-                EXPECT_FALSE(opened.columns.hasColumns);
-                break;
             }
         }
     }
+}
+
+// A column system (the result of a comparison) killed between its renames
+// opens with its previous columns; a later whole save opens with its own,
+// and the kept columns file is gone.
+TEST(SaveCrash, AColumnSystemKilledBetweenItsRenamesOpensAsItWas) {
+    TestFolder t;
+    const std::vector<Column> before{{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}};
+    const std::vector<Column> after{{1, 2, 3, 4, 5}, {11, 12, 13, 14, 15}, {20, 21, 22, 23, 24}};
+    ASSERT_TRUE(saveColumnSystem(t.folder(), "risultato", before, Selection{}).done());
+    const auto cna = t / "qor/risultato.cna";
+    setWriteStepHook([&](WriteStep step, const std::filesystem::path& target) {
+        if (step == WriteStep::Published && target == cna)
+            throw SimulatedCrash{};
+    });
+    EXPECT_THROW(saveColumnSystem(t.folder(), "risultato", after, Selection{}), SimulatedCrash);
+    setWriteStepHook({});
+
+    Progress progress;
+    ProgramState opened(t.folder());
+    ASSERT_TRUE(openSystem(opened, "risultato", progress).done());
+    EXPECT_EQ(columnsOf(opened), before);
+
+    ASSERT_TRUE(saveColumnSystem(t.folder(), "risultato", after, Selection{}).done());
+    ProgramState reopened(t.folder());
+    const TaskOutcome out = openSystem(reopened, "risultato", progress);
+    ASSERT_TRUE(out.done());
+    EXPECT_FALSE(out.notice);
+    EXPECT_EQ(columnsOf(reopened), after);
+    EXPECT_FALSE(std::filesystem::exists(t / "qor/risultato.prec.cna"));
 }
 
 // A columns file from another save of the same count, or one that goes on

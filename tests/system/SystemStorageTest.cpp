@@ -333,6 +333,31 @@ TEST(SystemStorage, SaveAsTakesTheNewNameOnlyWhenTheSaveWorks) {
     EXPECT_EQ(s.systemName, "nuovo");
 }
 
+// A name that was free when the player typed it but was taken meanwhile (by
+// another copy of the program) is not replaced: the save is refused and the
+// other system stays as it was.
+TEST(SystemStorage, SaveUnderANewNameNeverReplacesASystemSavedMeanwhile) {
+    TestFolder t;
+    ProgramState mine(t.folder());
+    mine.systemName = "mio";
+    mine.selection.setState(7, Selection::Chosen);
+    ASSERT_EQ(decideSaveAs(mine, "conteso").step, SaveAsStep::Save);
+    ProgramState theirs(t.folder());
+    Progress progress;
+    ASSERT_TRUE(saveSystemAs(theirs, "conteso", progress, true).done());
+    const std::string settings = readFile(t / "qor/conteso.sse");
+
+    const TaskOutcome out = saveSystemAs(mine, "conteso", progress, true);
+    EXPECT_FALSE(out.done());
+    ASSERT_TRUE(out.notice);
+    EXPECT_NE(out.notice->lines.at(1).find("esiste già"), std::string::npos);
+    EXPECT_EQ(mine.systemName, "mio");
+    EXPECT_EQ(readFile(t / "qor/conteso.sse"), settings);
+    // Asked and answered "Sì", the same save replaces it.
+    EXPECT_TRUE(saveSystemAs(mine, "conteso", progress).done());
+    EXPECT_NE(readFile(t / "qor/conteso.sse"), settings);
+}
+
 TEST(SystemName, TypedNamesAndTheFirstFreeDefault) {
     EXPECT_EQ(typedSystemName("Mio Sistema-1 è/x"), "mio sistema1 x");
     TestFolder t;

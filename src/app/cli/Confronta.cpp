@@ -1,7 +1,9 @@
 #include "app/cli/Commands.h"
 #include "columns/ColumnSets.h"
+#include "core/FolderLock.h"
 #include "core/ProgramFolder.h"
 #include "system/ColumnSystems.h"
+#include "system/SystemName.h"
 
 #include <iostream>
 #include <map>
@@ -46,6 +48,10 @@ bool parsePair(std::vector<std::string> args, std::initializer_list<const char*>
 
 bool readInput(const ProgramFolder& folder, const std::string& name, std::vector<Column>& out,
                Selection& source) {
+    if (const auto problem = systemNameProblem(name)) {
+        std::cerr << *problem << '\n';
+        return false;
+    }
     if (const auto refused = readColumnSystem(folder, name, out, &source)) {
         printNotice(*refused);
         return false;
@@ -61,6 +67,16 @@ int deliver(const ProgramFolder& folder, const PairRequest& r, const std::vector
         std::cout << columnLines(columns);
         return kOk;
     }
+    if (const auto problem = newSystemNameProblem(name->second)) {
+        std::cerr << *problem << '\n';
+        return kRefused;
+    }
+    // The check for an existing name and the save are one step for other processes.
+    const FolderLock lock(folder.root());
+    if (!lock.held()) {
+        std::cerr << lock.error() << '\n';
+        return kRefused;
+    }
     const std::string second = r.systems.size() > 1 ? r.systems[1] : std::string();
     const SaveAsDecision d = decideResultName(folder, name->second, r.systems[0], second);
     // Without anyone to answer "Sostituire il file?", an existing system stays.
@@ -71,7 +87,7 @@ int deliver(const ProgramFolder& folder, const PairRequest& r, const std::vector
     std::optional<ExtraFile> extra = record;
     if (extra)
         extra->fileName = d.name + ".sss";
-    const TaskOutcome saved = saveColumnSystem(folder, d.name, columns, source, extra);
+    const TaskOutcome saved = saveColumnSystem(folder, d.name, columns, source, extra, true);
     if (!saved.done()) {
         printNotice(saved.notice.value_or(Notice{}));
         return kRefused;

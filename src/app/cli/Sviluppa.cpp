@@ -22,6 +22,8 @@ namespace varnelo::cli {
 
 namespace {
 
+constexpr int kRefused = 1;
+
 struct Request {
     std::string system; // --sistema: develop a saved system instead
     std::vector<int> numbers;
@@ -93,6 +95,13 @@ int developSaved(const std::string& folder, const std::string& name) {
     ProgramState state{ProgramFolder(folder)};
     if (!openSavedSystem(state, name))
         return kBadInput;
+    // Developing would replace the columns with every combination of their numbers.
+    if (state.options.imported()) {
+        std::cerr << "Il sistema " << name
+                  << " è fatto solo di colonne (Sistema Colonnare): non ha un pronostico da "
+                     "sviluppare. Le sue colonne restano come sono.\n";
+        return kRefused;
+    }
     for (const Notice& n : refreshArchiveTables(state))
         printNotice(n);
     const auto context = makeRunContext(state);

@@ -1,7 +1,9 @@
 #include "app/cli/Commands.h"
 #include "core/OutOfMemory.h"
 #include "core/ProgramFolder.h"
+#include "system/ArchiveFollowUp.h"
 #include "system/ProgramState.h"
+#include "system/SystemFile.h"
 #include "system/SystemName.h"
 #include "system/SystemStorage.h"
 
@@ -36,6 +38,9 @@ std::string takeFolderOption(std::vector<std::string>& args) {
             break;
         }
     }
+    // A change of the archive a kill cut short is finished before any command reads.
+    for (const Notice& n : finishInterruptedArchiveChange(ProgramFolder(folder)))
+        printNotice(n);
     return folder;
 }
 
@@ -60,6 +65,16 @@ std::string columnLines(const std::vector<Column>& columns) {
 bool openSavedSystem(ProgramState& state, const std::string& name) {
     if (typedSystemName(name) != name || isReservedSystemName(name)) {
         std::cerr << "Nome di sistema non valido: " << name << '\n';
+        return false;
+    }
+    // Opening a settings file of blanks gives a new, empty system; a command
+    // would take it for the saved one.
+    std::string text, error;
+    SystemSettings settings;
+    if (readSystemSettingsFile(state.folder.path("qor/" + name + ".sse"), text, error) &&
+        parseSystemSettings(text, settings) == SettingsFileState::Empty) {
+        printNotice(damagedSystemNotice(name));
+        std::cerr << "Il file " << name << ".sse è vuoto: non è un sistema.\n";
         return false;
     }
     Progress loading;

@@ -91,7 +91,7 @@ void SystemCommands::saveAs() {
     progress.total = st.columns.storedCount;
     TaskOutcome out;
     TaskDialog::run(main_, "Salvataggio", qs(savingLabel(d.name)), progress,
-                    [&] { out = saveSystemAs(st, d.name, progress); });
+                    [&] { out = saveSystemAs(st, d.name, progress, d.step == SaveAsStep::Save); });
     notify(out);
     main_.refresh();
 }
