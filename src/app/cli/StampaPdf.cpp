@@ -6,8 +6,8 @@
 
 #include <QGuiApplication>
 #include <QPdfWriter>
+#include <QSaveFile>
 
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -45,8 +45,8 @@ SlipJob slipJob(const ProgramState& state, const PrintRequest& r) {
     return job;
 }
 
-std::optional<Notice> printSlips(const ProgramState& state, const PrintRequest& r,
-                                 QPdfWriter& pdf) {
+std::optional<Notice> printSlips(const ProgramState& state, const PrintRequest& r, QPdfWriter& pdf,
+                                 bool& painted) {
     const std::int64_t total = std::max(state.columns.systemTotal, state.columns.storedCount);
     if (auto refused = tooManySlips(total, r.perSlip))
         return refused;
@@ -55,7 +55,7 @@ std::optional<Notice> printSlips(const ProgramState& state, const PrintRequest& 
         pages.add(c);
         return true;
     });
-    pages.finish();
+    painted = pages.finish();
     return failure;
 }
 
@@ -73,31 +73,32 @@ int run(const std::vector<std::string>& args) {
     if (!openPrintedSystem(state, r))
         return 1;
     const auto app = guiApplication();
-    // An existing PDF is replaced only by a whole new one.
-    const std::filesystem::path target(r.pdf);
-    const std::filesystem::path partial =
-        target.parent_path() / ("." + target.filename().string() + ".parziale");
+    // An existing PDF is replaced only by a whole new one: the pages go to a
+    // temporary file beside it, renamed into place once written in full.
+    QSaveFile file(QString::fromStdString(r.pdf));
     std::optional<Notice> failure;
-    {
-        QPdfWriter pdf(QString::fromStdString(partial.string()));
+    bool painted = false;
+    if (file.open(QIODevice::WriteOnly)) {
+        QPdfWriter pdf(&file);
         pdf.setResolution(1200);
         pdf.setCreator("Varnelo");
         if (r.slips) {
-            failure = printSlips(state, r, pdf);
+            failure = printSlips(state, r, pdf, painted);
         } else {
             ListingPages pages(pdf, r.size);
             failure = writeSystemListing(
                 state, r.size, r.sections, [&](const std::string& line) { pages.line(line); },
                 [] { return true; });
-            pages.finish();
+            painted = pages.finish();
         }
     }
-    std::error_code ec;
-    if (!failure && (std::filesystem::file_size(partial, ec) == 0 || ec ||
-                     (std::filesystem::rename(partial, target, ec), ec)))
-        failure = Notice{"Errore", {"Impossibile scrivere il file " + r.pdf}};
+    if (!failure && !(painted && file.error() == QFileDevice::NoError && file.commit()))
+        failure = Notice{"Errore",
+                         {"Impossibile scrivere il file " + r.pdf,
+                          "Il disco è pieno o la cartella non è scrivibile: il file di prima "
+                          "resta com'era."}};
     if (failure) {
-        std::filesystem::remove(partial, ec);
+        file.cancelWriting();
         printNotice(*failure);
         return 1;
     }

@@ -142,11 +142,10 @@ void SlipPages::drawSlip() {
     ++pages_;
 }
 
-void SlipPages::finish() {
+bool SlipPages::finish() {
     if (!slip_.empty())
         drawSlip();
-    if (ok())
-        painter_->end();
+    return ok() && painter_->end();
 }
 
 struct ListingPages::State {
@@ -191,9 +190,8 @@ void ListingPages::line(const std::string& text) {
     ++d_->onPage;
 }
 
-void ListingPages::finish() {
-    if (ok())
-        d_->painter.end();
+bool ListingPages::finish() {
+    return ok() && d_->painter.end();
 }
 
 int ListingPages::pages() const {

@@ -55,7 +55,8 @@ class SlipPages {
     SlipPages& operator=(const SlipPages&) = delete;
     bool ok() const;
     void add(const Column& c);
-    void finish();
+    // False when the painter could not start or end its last page.
+    bool finish();
     std::int64_t pages() const { return pages_; }
 
   private:
@@ -80,7 +81,8 @@ class ListingPages {
     ListingPages& operator=(const ListingPages&) = delete;
     bool ok() const;
     void line(const std::string& text);
-    void finish();
+    // False when the painter could not start or end its last page.
+    bool finish();
     int pages() const;
 
   private:
