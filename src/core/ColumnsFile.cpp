@@ -53,6 +53,14 @@ Notice tooManyColumnsNotice() {
     return Notice{"Troppe Colonne:", {"Max Colonne = " + std::to_string(ColumnStore::kCapacity)}};
 }
 
+Notice pairRefusedNotice(const std::string& name) {
+    return Notice{
+        "Sistema non integro:",
+        {"Il file " + name + ".cna non è quello salvato con " + name + ".sse:",
+         "il sistema non può essere usato.",
+         "Per ricostruirlo aprirlo e usare \"Rielabora Sistema:\" o sviluppare di nuovo."}};
+}
+
 Notice pairMismatchNotice(const std::string& name) {
     return Notice{"Sistema non integro:",
                   {"Il file " + name + ".cna non e quello salvato con " + name + ".sse:",

@@ -1,7 +1,9 @@
 #include "system/ColumnSystems.h"
 
 #include "core/AtomicWriter.h"
+#include "core/ColumnsFile.h"
 #include "core/ColumnsFileFormat.h"
+#include "core/ColumnsSeal.h"
 #include "core/SavedColumns.h"
 #include "core/TextFile.h"
 #include "system/SystemFile.h"
@@ -39,6 +41,10 @@ std::string columnSystemSettings(const std::vector<Column>& columns) {
             s.selection.setState(n, Selection::Chosen);
     const auto count = static_cast<std::int32_t>(columns.size());
     s.counts = {count, count, count, count};
+    ColumnsDigest digest;
+    for (const Column& c : columns)
+        digest.add(c);
+    s.seal = digest.seal();
     return formatSystemSettings(s, true);
 }
 
@@ -62,7 +68,19 @@ std::optional<Notice> readColumnSystem(const ProgramFolder& folder, const std::s
     if (!std::filesystem::is_regular_file(folder.path("qor/" + name + ".cna"), ec))
         return notDevelopedNotice(name);
     std::size_t total = 0;
-    return readSavedColumns(folder, name, std::numeric_limits<std::size_t>::max(), out, total);
+    if (auto refused =
+            readSavedColumns(folder, name, std::numeric_limits<std::size_t>::max(), out, total))
+        return refused;
+    // Older settings files record no count; those that do must agree.
+    ColumnsDigest digest;
+    for (const Column& c : out)
+        digest.add(c);
+    if ((s.counts.total != 0 && s.counts.total != static_cast<std::int64_t>(total)) ||
+        (s.seal && *s.seal != digest.seal())) {
+        out.clear();
+        return pairRefusedNotice(name);
+    }
+    return std::nullopt;
 }
 
 Notice comparisonCapacityNotice(std::size_t count) {

@@ -117,11 +117,12 @@ TEST(CliSviluppa, DevelopsASavedSystemAndWritesItsFiles) {
     EXPECT_EQ(o.out, "Colonne finali = " + std::to_string(expected) + "\n");
     EXPECT_EQ(fileLines(dir / "qor" / "prova.cna").size(), static_cast<std::size_t>(expected));
 
+    // A system missing or damaged is a failure (1), a wrong option a wrong command line (2).
     const CliResult missing = sviluppa(dir, "--sistema nessuno");
-    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("Non esiste o e stato manomesso"), std::string::npos) << missing.err;
     writeFile(dir / "qor" / "rotto.sse", "1 2 x\r\n");
-    EXPECT_EQ(sviluppa(dir, "--sistema rotto").status, 2);
+    EXPECT_EQ(sviluppa(dir, "--sistema rotto").status, 1);
     EXPECT_EQ(sviluppa(dir, "--sistema prova --livello 2").status, 2);
 }
 

@@ -16,6 +16,7 @@ namespace varnelo::cli {
 
 // Exit statuses shared by every subcommand.
 inline constexpr int kOk = 0;
+inline constexpr int kFailed = 1;
 inline constexpr int kBadInput = 2;
 inline constexpr int kNoMemory = 3;
 
@@ -40,8 +41,11 @@ void printNotice(const Notice& n);
 // separated by blanks.
 std::string columnLines(const std::vector<Column>& columns);
 
-// Opens the saved system `name` with its columns; false, with the reason
-// on standard error, for a bad name or a missing or damaged system.
-bool openSavedSystem(ProgramState& state, const std::string& name);
+// Opens the saved system `name` with its columns: kOk, or the exit status
+// after the reason on standard error (kBadInput for a bad name, kFailed for
+// a missing or damaged system).
+int openSavedSystem(ProgramState& state, const std::string& name);
+// The same for a name already checked, the archive system included.
+int openNamedSystem(ProgramState& state, const std::string& name);
 
 } // namespace varnelo::cli

@@ -75,14 +75,14 @@ bool parsePrintRequest(std::vector<std::string> args, const std::vector<std::str
     return true;
 }
 
-bool openPrintedSystem(ProgramState& state, const PrintRequest& r) {
-    if (!openSavedSystem(state, r.system))
-        return false;
+int openPrintedSystem(ProgramState& state, const PrintRequest& r) {
+    if (const int status = openSavedSystem(state, r.system); status != kOk)
+        return status;
     if (!state.columns.hasColumns && state.columns.systemTotal == 0) {
         printNotice({"File manomesso o inesistente:", {"Sistema inesistente o manomesso."}});
-        return false;
+        return kFailed;
     }
-    return true;
+    return kOk;
 }
 
 } // namespace varnelo::cli

@@ -3,7 +3,6 @@
 #include "checking/SystemCheck.h"
 #include "system/ProgramState.h"
 #include "system/SystemName.h"
-#include "system/SystemStorage.h"
 
 #include <iostream>
 
@@ -76,15 +75,8 @@ int run(const std::vector<std::string>& arguments) {
         return kBadInput;
     }
     ProgramState state{ProgramFolder(folder)};
-    Progress loading;
-    const TaskOutcome opened = openSystem(state, request.system, loading);
-    if (!opened.done()) {
-        const Notice n = opened.notice.value_or(damagedSystemNotice(request.system));
-        std::cerr << n.title << '\n';
-        for (const auto& line : n.lines)
-            std::cerr << line << '\n';
-        return kBadInput;
-    }
+    if (const int status = openNamedSystem(state, request.system); status != kOk)
+        return status;
     Combination combination;
     for (int n : request.numbers)
         combination.numbers[static_cast<std::size_t>(n)] = true;

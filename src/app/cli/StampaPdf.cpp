@@ -70,8 +70,8 @@ int run(const std::vector<std::string>& args) {
         return kBadInput;
     }
     ProgramState state{ProgramFolder(r.folder)};
-    if (!openPrintedSystem(state, r))
-        return 1;
+    if (const int status = openPrintedSystem(state, r); status != kOk)
+        return status;
     const auto app = guiApplication();
     // An existing PDF is replaced only by a whole new one: the pages go to a
     // temporary file beside it, renamed into place once written in full.

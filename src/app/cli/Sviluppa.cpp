@@ -91,8 +91,8 @@ void printCounts(const RunResult& result) {
 // header are written back to its files.
 int developSaved(const std::string& folder, const std::string& name) {
     ProgramState state{ProgramFolder(folder)};
-    if (!openSavedSystem(state, name))
-        return kBadInput;
+    if (const int status = openSavedSystem(state, name); status != kOk)
+        return status;
     for (const Notice& n : refreshArchiveTables(state))
         printNotice(n);
     const auto context = makeRunContext(state);

@@ -1,4 +1,5 @@
 #include "app/cli/Commands.h"
+#include "core/ColumnsFile.h"
 #include "core/OutOfMemory.h"
 #include "core/ProgramFolder.h"
 #include "system/ProgramState.h"
@@ -57,16 +58,28 @@ std::string columnLines(const std::vector<Column>& columns) {
     return out;
 }
 
-bool openSavedSystem(ProgramState& state, const std::string& name) {
+int openSavedSystem(ProgramState& state, const std::string& name) {
+    if (name.empty()) {
+        std::cerr << "Il nome del sistema è vuoto\n";
+        return kBadInput;
+    }
     if (typedSystemName(name) != name || isReservedSystemName(name)) {
         std::cerr << "Nome di sistema non valido: " << name << '\n';
-        return false;
+        return kBadInput;
     }
+    return openNamedSystem(state, name);
+}
+
+int openNamedSystem(ProgramState& state, const std::string& name) {
     Progress loading;
     const TaskOutcome opened = openSystem(state, name, loading);
     if (!opened.done())
         printNotice(opened.notice.value_or(damagedSystemNotice(name)));
-    return opened.done();
+    // The windows open such a system without its columns; a command would
+    // report on columns it does not have.
+    else if (opened.notice)
+        printNotice(pairRefusedNotice(name));
+    return opened.done() && !opened.notice ? kOk : kFailed;
 }
 
 } // namespace varnelo::cli
