@@ -86,8 +86,10 @@ TaskOutcome loadColumns(const ProgramFolder& folder, const std::string& name,
         return failed(
             loadNotice(name, "il file " + name + ".cna non esiste o non si può leggere."));
     progress.total.store(systemTotal);
+    // Only a system larger than the store needs the overflow file: opening
+    // any other writes nothing, so a read-only program folder still reads.
     AtomicWriter spill(folder.path("qor/qor.qor"));
-    if (!spill.open())
+    if (overflow > 0 && !spill.open())
         return failed(loadNotice(name, spill.error()));
     std::string_view line;
     std::string reason;
@@ -118,7 +120,7 @@ TaskOutcome loadColumns(const ProgramFolder& folder, const std::string& name,
             chunk.clear();
         }
     }
-    if (!spill.commit())
+    if (overflow > 0 && !spill.commit())
         return failed(loadNotice(name, spill.error()));
     for (std::int32_t i = 1; i <= storedCount; ++i) {
         if (!in.next(line))
