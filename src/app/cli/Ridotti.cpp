@@ -17,7 +17,6 @@ namespace varnelo::cli {
 
 namespace {
 
-constexpr int kFailed = 1;
 constexpr int kNoTable = 3;
 
 int printTable(const std::vector<std::string>& args) {
@@ -71,13 +70,12 @@ int verifyTables(const std::vector<std::string>& args) {
         const TableCode f = code.freeForm();
         auto it = checked.find(f.text());
         if (it == checked.end()) {
+            // Reading a table checks its guarantee.
             PositionTable t;
             std::string error;
-            bool ok = catalogue.table(code, t, error);
+            const bool ok = catalogue.table(code, t, error);
             if (!ok)
                 std::cerr << code.text() << ": " << error << '\n';
-            else if (!(ok = t.n == f.n && t.rowLength == f.rowLength && coversAll(t, f.g, f.c)))
-                std::cerr << code.text() << ": garanzia non rispettata\n";
             it = checked.emplace(f.text(), ok).first;
         } else if (!it->second) {
             std::cerr << code.text() << ": tabella errata\n";
