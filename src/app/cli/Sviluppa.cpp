@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -119,16 +120,26 @@ int developSaved(const std::string& folder, const std::string& name) {
 
 // Without --cartella the numbers are developed in a private scratch folder,
 // so that the overflow file of the user's program folder is never touched.
+// mkdtemp makes a new folder of a name nobody could foresee, open to this
+// user alone, so nothing planted in the temporary folder is used.
 struct ScratchFolder {
     std::filesystem::path path;
     ScratchFolder() {
-        path = std::filesystem::temp_directory_path() /
-               ("varnelo-cli-" + std::to_string(static_cast<long>(::getpid())));
-        std::filesystem::create_directories(path / "qor");
+        std::error_code ec;
+        std::string pattern = std::filesystem::temp_directory_path(ec) / "varnelo-cli-XXXXXX";
+        if (ec || !::mkdtemp(pattern.data()))
+            return;
+        path = pattern;
+        std::filesystem::create_directory(path / "qor", ec);
+        if (ec)
+            path.clear();
     }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
     ~ScratchFolder() {
         std::error_code ec;
-        std::filesystem::remove_all(path, ec);
+        if (!path.empty())
+            std::filesystem::remove_all(path, ec);
     }
 };
 
@@ -144,8 +155,11 @@ int run(const std::vector<std::string>& arguments) {
         return developSaved(folder, request.system);
 
     std::optional<ScratchFolder> scratch;
-    if (!folderGiven)
-        scratch.emplace();
+    if (!folderGiven && scratch.emplace().path.empty()) {
+        std::cerr << "Sviluppo: impossibile creare una cartella di lavoro temporanea "
+                     "(controllare TMPDIR)\n";
+        return kFailed;
+    }
     ProgramState state{ProgramFolder(scratch ? scratch->path : std::filesystem::path(folder))};
     for (int n : request.numbers)
         state.selection.setState(n, Selection::Chosen);
