@@ -34,6 +34,10 @@ const std::vector<Command>& commands();
 // (the per-user default when absent).
 std::string takeFolderOption(std::vector<std::string>& args);
 
+// Flushes standard output; false, after a message on standard error, when
+// some of it could not be written (a full disk, a closed output).
+bool outputWritten();
+
 // A notice of the core on standard error: its title, then its lines.
 void printNotice(const Notice& n);
 

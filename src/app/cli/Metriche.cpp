@@ -31,12 +31,16 @@ class Writer {
             flush();
         buffer_[used_++] = c;
     }
-    void flush() {
-        std::fwrite(buffer_, 1, used_, stdout);
+    bool flushedWell() const { return !failed_; }
+    // False once some output could not be written.
+    bool flush() {
+        failed_ = failed_ || std::fwrite(buffer_, 1, used_, stdout) != used_;
         used_ = 0;
+        return !failed_;
     }
 
   private:
+    bool failed_ = false;
     char buffer_[1 << 16];
     std::size_t used_ = 0;
 };
@@ -77,6 +81,8 @@ int printMetrics(std::istream& in) {
             out.number(sumMetric(s, c));
         }
         out.put('\n');
+        if (!out.flushedWell())
+            return kFailed;
     }
     return kOk;
 }

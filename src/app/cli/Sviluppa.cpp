@@ -182,16 +182,19 @@ int run(const std::vector<std::string>& arguments) {
     // Lines as in a columns file, so that the output can be saved as one.
     std::string out;
     out.reserve(1 << 20);
+    // A write that fails stops the output; the caller reports it.
     auto flush = [&out] {
-        std::fwrite(out.data(), 1, out.size(), stdout);
+        const bool written = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
         out.clear();
+        return written;
     };
     for (std::int32_t i = 1; i <= result.inMemory; ++i) {
         appendColumnLine(out, state.columns.column(i));
-        if (out.size() >= (1 << 20))
-            flush();
+        if (out.size() >= (1 << 20) && !flush())
+            return kFailed;
     }
-    flush();
+    if (!flush())
+        return kFailed;
     if (result.total > result.inMemory) {
         std::ifstream overflow(state.folder.path("qor/qor.qor"), std::ios::binary);
         std::cout << overflow.rdbuf();

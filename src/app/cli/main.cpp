@@ -6,6 +6,8 @@
 #include "system/SystemName.h"
 #include "system/SystemStorage.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <new>
 
@@ -82,6 +84,19 @@ int openNamedSystem(ProgramState& state, const std::string& name) {
     return opened.done() && !opened.notice ? kOk : kFailed;
 }
 
+bool outputWritten() {
+    std::cout.flush();
+    if (std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    const int error = errno;
+    std::cerr << "Impossibile scrivere sull'uscita standard"
+              << (error == ENOSPC  ? ": spazio esaurito sul disco"
+                  : error == EBADF ? ": l'uscita standard è chiusa"
+                                   : "")
+              << '\n';
+    return false;
+}
+
 } // namespace varnelo::cli
 
 int main(int argc, char** argv) {
@@ -101,7 +116,11 @@ int main(int argc, char** argv) {
     for (const auto& c : commands())
         if (c.name == name) {
             try {
-                return c.run(args);
+                const int status = c.run(args);
+                // Output that could not be written is a failure, whatever the command found.
+                if (!outputWritten())
+                    return status == kOk ? kFailed : status;
+                return status;
             } catch (const std::bad_alloc&) {
                 printNotice(varnelo::outOfMemoryNotice());
                 return kNoMemory;
