@@ -45,6 +45,25 @@ class Writer {
     std::size_t used_ = 0;
 };
 
+// A column takes a few dozen characters: a longer line is refused before it
+// is held, so an endless one (/dev/zero) ends at once.
+constexpr std::size_t kMaxLine = 1000;
+
+enum class LineRead { Line, End, TooLong };
+
+LineRead nextLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf& buf = *in.rdbuf();
+    for (int c = buf.sbumpc(); c != std::char_traits<char>::eof(); c = buf.sbumpc()) {
+        if (c == '\n')
+            return LineRead::Line;
+        if (line.size() == kMaxLine)
+            return LineRead::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 int printMetrics(std::istream& in) {
     Writer out;
     std::string line, error;
@@ -52,8 +71,15 @@ int printMetrics(std::istream& in) {
     Column c;
     CatalogueValues v;
     const MetricContext ctx;
-    while (std::getline(in, line)) {
+    for (LineRead read = nextLine(in, line); read != LineRead::End; read = nextLine(in, line)) {
         ++lineNumber;
+        if (read == LineRead::TooLong) {
+            out.flush();
+            std::fflush(stdout);
+            std::cerr << "Riga " << lineNumber << ": riga troppo lunga (più di " << kMaxLine
+                      << " caratteri)\n";
+            return kBadInput;
+        }
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
         if (!parseColumn(line, c, error)) {
