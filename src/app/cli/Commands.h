@@ -20,6 +20,8 @@ inline constexpr int kFailed = 1;
 inline constexpr int kBadInput = 2;
 inline constexpr int kNoMemory = 3;
 
+inline constexpr const char* kEmptyName = "--sistema: il nome del sistema è vuoto";
+
 struct Command {
     std::string name;
     std::string usage; // one Italian line for the help text
@@ -29,6 +31,10 @@ struct Command {
 // Each subcommand registers itself from its own file.
 bool registerCommand(Command command);
 const std::vector<Command>& commands();
+
+// True when "--cartella", if given, names a folder that is there; false
+// after the message on standard error.
+bool programFolderGiven(const std::vector<std::string>& args);
 
 // Takes "--cartella DIR" out of args; returns the chosen program folder
 // (the per-user default when absent).

@@ -3,6 +3,7 @@
 #include "core/ColumnText.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -64,7 +65,7 @@ LineRead nextLine(std::istream& in, std::string& line) {
     return line.empty() ? LineRead::End : LineRead::Line;
 }
 
-int printMetrics(std::istream& in) {
+int printColumns(std::istream& in) {
     Writer out;
     std::string line, error;
     long lineNumber = 0;
@@ -113,19 +114,44 @@ int printMetrics(std::istream& in) {
     return kOk;
 }
 
+// A read error (standard input on a folder, a failing disk) is a failure
+// with the name of what was read: a file's buffer throws it, standard input
+// leaves it in its C stream.
+int printMetrics(std::istream& in, const std::string& what) {
+    int status = kOk;
+    bool unread = false;
+    try {
+        in.exceptions(std::ios::badbit);
+        status = printColumns(in);
+    } catch (const std::ios_base::failure&) {
+        unread = true;
+    }
+    if (unread || (&in == &std::cin && std::ferror(stdin))) {
+        std::fflush(stdout);
+        std::cerr << "Errore di lettura " << what << '\n';
+        return kFailed;
+    }
+    return status;
+}
+
 int run(const std::vector<std::string>& args) {
     if (args.size() > 1) {
         std::cerr << "Troppi argomenti: metriche accetta al massimo un file\n";
         return kBadInput;
     }
     if (args.empty() || args[0] == "-")
-        return printMetrics(std::cin);
+        return printMetrics(std::cin, "dello standard input");
+    std::error_code ec;
+    if (std::filesystem::is_directory(args[0], ec)) {
+        std::cerr << args[0] << " è una cartella, non un file di colonne\n";
+        return kBadInput;
+    }
     std::ifstream file(args[0], std::ios::binary);
     if (!file) {
         std::cerr << "Impossibile aprire il file " << args[0] << '\n';
         return kBadInput;
     }
-    return printMetrics(file);
+    return printMetrics(file, "del file " + args[0]);
 }
 
 const bool registered = registerCommand(

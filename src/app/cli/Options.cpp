@@ -40,12 +40,12 @@ bool numberList(const std::string& text, const char* option, std::vector<int>& o
         const std::optional<int> n = wholeNumber(text.substr(at, comma - at));
         if (!n || *n < 1 || *n > kMaxNumber) {
             std::cerr << option << ": \"" << text.substr(at, comma - at)
-                      << "\" non e un numero da 1 a 49\n";
+                      << "\" non è un numero da 1 a 49\n";
             return false;
         }
         for (int m : out)
             if (m == *n) {
-                std::cerr << option << ": il numero " << *n << " e ripetuto\n";
+                std::cerr << option << ": il numero " << *n << " è ripetuto\n";
                 return false;
             }
         out.push_back(*n);

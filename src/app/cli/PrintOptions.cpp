@@ -50,9 +50,13 @@ bool parsePrintRequest(std::vector<std::string> args, const std::vector<std::str
         const std::string& value = args[++i];
         int n = 0;
         bool ok = true;
-        if (option == "--sistema")
+        if (option == "--sistema") {
             r.system = value;
-        else if (option == "--pdf")
+            if (value.empty()) {
+                std::cerr << kEmptyName << '\n';
+                return false;
+            }
+        } else if (option == "--pdf")
             r.pdf = value;
         else if (option == "--sezioni")
             ok = sectionList(value, r.sections);

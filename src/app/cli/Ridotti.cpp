@@ -118,6 +118,10 @@ bool parseTableRequest(const std::vector<std::string>& args, const char* valueOp
     for (const int n : numbers)
         if (std::find(r.fixed.begin(), r.fixed.end(), n) == r.fixed.end())
             r.free.push_back(n);
+    if (r.free.size() + r.fixed.size() < static_cast<std::size_t>(kColumnSize)) {
+        std::cerr << "--numeri: servono almeno 5 numeri, fisse comprese\n";
+        return false;
+    }
     std::sort(r.free.begin(), r.free.end());
     std::sort(r.fixed.begin(), r.fixed.end());
     return true;

@@ -44,7 +44,8 @@ bool parse(const std::vector<std::string>& args, Request& r) {
             r.system = value;
             const bool good = !value.empty() && typedSystemName(value) == value;
             if (!good)
-                std::cerr << "Nome di sistema non valido: " << value << '\n';
+                std::cerr << (value.empty() ? kEmptyName : "Nome di sistema non valido: " + value)
+                          << '\n';
             return good;
         }
         if (option == "--numeri")

@@ -43,6 +43,8 @@ bool parse(std::vector<std::string> args, Request& r) {
         if (option == "--sistema") {
             r.system = value;
             ok = !value.empty();
+            if (!ok)
+                std::cerr << kEmptyName << '\n';
         } else if (option == "--numeri")
             ok = numberList(value, "--numeri", r.numbers);
         else if (option == "--fisse")

@@ -6,8 +6,10 @@
 #include "system/SystemName.h"
 #include "system/SystemStorage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <new>
 
@@ -27,6 +29,25 @@ bool registerCommand(Command command) {
 
 const std::vector<Command>& commands() {
     return registry();
+}
+
+bool programFolderGiven(const std::vector<std::string>& args) {
+    const auto at = std::find(args.begin(), args.end(), "--cartella");
+    if (at == args.end())
+        return true;
+    if (at + 1 == args.end()) {
+        std::cerr << "Manca il valore dell'opzione --cartella\n";
+        return false;
+    }
+    const std::filesystem::path folder(*(at + 1));
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec))
+        return true;
+    if (std::filesystem::exists(folder, ec))
+        std::cerr << "--cartella: " << folder.string() << " non è una cartella\n";
+    else
+        std::cerr << "--cartella: la cartella " << folder.string() << " non esiste\n";
+    return false;
 }
 
 std::string takeFolderOption(std::vector<std::string>& args) {
@@ -62,7 +83,7 @@ std::string columnLines(const std::vector<Column>& columns) {
 
 int openSavedSystem(ProgramState& state, const std::string& name) {
     if (name.empty()) {
-        std::cerr << "Il nome del sistema è vuoto\n";
+        std::cerr << kEmptyName << '\n';
         return kBadInput;
     }
     if (typedSystemName(name) != name || isReservedSystemName(name)) {
@@ -113,6 +134,8 @@ int main(int argc, char** argv) {
     }
     const std::string name = args.front();
     args.erase(args.begin());
+    if (!programFolderGiven(args))
+        return kBadInput;
     for (const auto& c : commands())
         if (c.name == name) {
             try {
