@@ -81,7 +81,7 @@ std::string systemErrorText(int err) {
     case ENOTDIR:
         return "percorso non valido";
     case EISDIR:
-        return "al suo posto c'e una cartella";
+        return "al suo posto c'è una cartella";
     case EIO:
         return "errore di lettura o scrittura del disco";
     default:

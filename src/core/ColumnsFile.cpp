@@ -21,7 +21,7 @@ Notice loadNotice(const std::string& name, const std::string& line) {
 Notice columnsWriteNotice(const std::string& what) {
     return Notice{"Salvataggio non riuscito:",
                   {"Le colonne non sono state scritte:", what,
-                   "Il file salvato in precedenza e rimasto intatto."}};
+                   "Il file salvato in precedenza è rimasto intatto."}};
 }
 
 // Appends stored columns from..to, a progress step at a time.
@@ -63,8 +63,8 @@ Notice pairRefusedNotice(const std::string& name) {
 
 Notice pairMismatchNotice(const std::string& name) {
     return Notice{"Sistema non integro:",
-                  {"Il file " + name + ".cna non e quello salvato con " + name + ".sse:",
-                   "il sistema e stato aperto senza colonne.",
+                  {"Il file " + name + ".cna non è quello salvato con " + name + ".sse:",
+                   "il sistema è stato aperto senza colonne.",
                    "Per ricostruirle usare \"Rielabora Sistema:\" o sviluppare di nuovo."}};
 }
 
@@ -168,7 +168,7 @@ TaskOutcome writeColumns(AtomicWriter& writer, const ProgramFolder& folder,
         for (std::int64_t k = 1; k <= overflow; ++k) {
             if (!spill.next(line) || !parseColumnLine(line, c))
                 return failed(
-                    columnsWriteNotice("il file qor.qor delle colonne in eccesso e incompleto."));
+                    columnsWriteNotice("il file qor.qor delle colonne in eccesso è incompleto."));
             if (digest)
                 digest->add(c);
             appendColumnLine(chunk, c);

@@ -24,7 +24,7 @@ Notice notDevelopedNotice(const std::string& name) {
 
 Notice resultSaveFailed(const std::string& name, const std::string& detail) {
     return Notice{"Salvataggio non riuscito:",
-                  {"Il sistema " + name + ".cna non e stato salvato:", detail}};
+                  {"Il sistema " + name + ".cna non è stato salvato:", detail}};
 }
 
 std::string columnSystemSettings(const std::vector<Column>& columns) {

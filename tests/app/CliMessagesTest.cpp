@@ -43,6 +43,14 @@ TEST(CliMessages, AWrongCommandLineSaysWhatIsWrongAndWhere) {
         {"applica-ridotto --numeri 1,2,3 --garanzia 3", "--numeri: servono almeno 5 numeri"},
         {"sviluppa --numeri 1,2,x", "--numeri: \"x\" non è un numero da 1 a 49"},
         {"sviluppa --numeri 1,2,2,3,4", "--numeri: il numero 2 è ripetuto"},
+        // The usage line comes with what was wrong in this command line.
+        {"confronta mio mio" + dir, "Indicare l'operazione con --operazione"},
+        {"confronta mio mio --operazione boh" + dir,
+         "--operazione: \"boh\" non è tra or, and, xor, sottrazione, somma, uguali"},
+        {"confronta mio --operazione or" + dir, "--operazione or vuole due sistemi"},
+        {"confronta mio mio --operazione uguali" + dir, "--operazione uguali vuole un sistema"},
+        {"unisci mio" + dir, "unisci vuole due sistemi"},
+        {"unisci mio mio --elimina 7" + dir, "--elimina: il valore deve essere 5, 4, 3 o 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

@@ -120,9 +120,11 @@ TEST(CliStampaPdf, RefusesWhatCannotBePrinted) {
         int status;
         const char* message;
     } cases[] = {
-        {"stampa --sistema sette --schedine" + dir, 2, "Uso:"},
-        {"stampa --sistema sette --schedine --tabulato --pdf " + pdf + dir, 2, "Uso:"},
-        {"stampa --sistema sette --pdf " + pdf + dir, 2, "Uso:"},
+        {"stampa --sistema sette --schedine" + dir, 2, "Indicare il file con --pdf FILE\nUso:"},
+        {"stampa --sistema sette --schedine --tabulato --pdf " + pdf + dir, 2,
+         "Indicare --schedine oppure --tabulato, uno dei due\nUso:"},
+        {"stampa --sistema sette --pdf " + pdf + dir, 2,
+         "Indicare --schedine oppure --tabulato, uno dei due\nUso:"},
         {"stampa --sistema sette --schedine --modo 4 --pdf " + pdf + dir, 2, "--modo"},
         {"stampa --sistema sette --schedine --per-schedina 6 --pdf " + pdf + dir, 2,
          "--per-schedina"},

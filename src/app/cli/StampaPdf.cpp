@@ -61,11 +61,16 @@ std::optional<Notice> printSlips(const ProgramState& state, const PrintRequest& 
 
 int run(const std::vector<std::string>& args) {
     PrintRequest r;
-    if (!parsePrintRequest(args,
-                           {"--sistema", "--schedine", "--tabulato", "--per-schedina", "--modo",
-                            "--carattere", "--sezioni", "--pdf"},
-                           r) ||
-        r.slips == r.listing || r.pdf.empty()) {
+    const bool parsed =
+        parsePrintRequest(args,
+                          {"--sistema", "--schedine", "--tabulato", "--per-schedina", "--modo",
+                           "--carattere", "--sezioni", "--pdf"},
+                          r);
+    if (parsed && r.slips == r.listing)
+        std::cerr << "Indicare --schedine oppure --tabulato, uno dei due\n";
+    else if (parsed && r.pdf.empty())
+        std::cerr << "Indicare il file con --pdf FILE\n";
+    if (!parsed || r.slips == r.listing || r.pdf.empty()) {
         std::cerr << "Uso: varnelo-cli " << kUsage << '\n';
         return kBadInput;
     }
