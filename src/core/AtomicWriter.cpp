@@ -82,6 +82,8 @@ std::string systemErrorText(int err) {
         return "percorso non valido";
     case EISDIR:
         return "al suo posto c'è una cartella";
+    case EEXIST:
+        return "esiste già un file con quel nome";
     case EIO:
         return "errore di lettura o scrittura del disco";
     default:

@@ -1,5 +1,6 @@
 #include "system/SystemList.h"
 
+#include "core/AtomicWriter.h"
 #include "core/TextFile.h"
 #include "system/SystemName.h"
 
@@ -71,7 +72,8 @@ bool deleteSystem(const ProgramFolder& folder, const std::string& name, std::str
     for (const char* ext : {".sse", ".cna"}) {
         const fs::path p = folder.path("qor/" + name + ext);
         if (fs::exists(p, ec) && !fs::remove(p, ec)) {
-            error = "Impossibile eliminare " + p.filename().string() + ": " + ec.message();
+            error = "Impossibile eliminare " + p.filename().string() + ": " +
+                    systemErrorText(ec.value());
             return false;
         }
     }
