@@ -60,6 +60,16 @@ TEST(CliMessages, AWrongCommandLineSaysWhatIsWrongAndWhere) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("Codice = \n"), std::string::npos) << r.err;
     }
+    // A folder without the archive is not a program folder: the update says so.
+    const TestFolder bare(TestFolder::Bare{}, "vuota");
+    const CliResult update =
+        runCli("aggiorna-archivio --file " + file + " --cartella " + bare.root.string());
+    EXPECT_EQ(update.status, 1);
+    EXPECT_EQ(update.out, "");
+    EXPECT_NE(update.err.find("Nella cartella " + bare.root.string() +
+                              " manca l'archivio enal/archivio.cna"),
+              std::string::npos)
+        << update.err;
     // Input that cannot be read is a failure of the run, not of the command line.
     const auto err = t / "err";
     const std::string unreadable = std::string(VARNELO_CLI_PATH) + " metriche < " +
