@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 using namespace varnelo::test;
@@ -49,6 +53,32 @@ TEST(CliScratchFolder, APlantedNameNeitherStopsTheRunNorIsWrittenThrough) {
             ++left;
         EXPECT_EQ(left, 1);
     }
+}
+
+// A run that was killed leaves its folder; the next run removes it, but never
+// a folder a live run holds, one that is still being made, or a link.
+TEST(CliScratchFolder, TheNextRunRemovesTheFoldersOfKilledRuns) {
+    const TestFolder tmp(TestFolder::Bare{}, "tmp");
+    const TestFolder victim(TestFolder::Bare{}, "altrui");
+    writeFile(tmp / "varnelo-cli-ucciso" / "in-uso", "");
+    writeFile(tmp / "varnelo-cli-ucciso" / "qor" / "qor.qor", "1  2  3  4  5  \r\n");
+    writeFile(tmp / "varnelo-cli-vivo" / "in-uso", "");
+    writeFile(tmp / "varnelo-cli-nuovo" / "qor" / "qor.qor", "");
+    writeFile(victim / "in-uso", "");
+    std::filesystem::create_directory_symlink(victim.root, tmp / "varnelo-cli-link");
+    const int held = ::open((tmp / "varnelo-cli-vivo" / "in-uso").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const std::string cmd = "TMPDIR=" + tmp.root.string() + " " + VARNELO_CLI_PATH +
+                            " sviluppa --numeri 1,2,3,4,5 > /dev/null 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0);
+    ::close(held);
+    std::set<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(tmp.root))
+        left.insert(e.path().filename().string());
+    EXPECT_EQ(left,
+              (std::set<std::string>{"varnelo-cli-vivo", "varnelo-cli-nuovo", "varnelo-cli-link"}));
+    EXPECT_TRUE(std::filesystem::exists(victim / "in-uso"));
 }
 
 } // namespace

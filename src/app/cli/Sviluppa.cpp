@@ -1,5 +1,6 @@
 #include "app/cli/Commands.h"
 #include "app/cli/Options.h"
+#include "app/cli/ScratchFolder.h"
 #include "core/ColumnsFileFormat.h"
 #include "core/Delays.h"
 #include "engine/DevelopmentRun.h"
@@ -8,11 +9,8 @@
 #include "system/SystemRun.h"
 #include "system/SystemStorage.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -120,31 +118,6 @@ int developSaved(const std::string& folder, const std::string& name) {
     return kOk;
 }
 
-// Without --cartella the numbers are developed in a private scratch folder,
-// so that the overflow file of the user's program folder is never touched.
-// mkdtemp makes a new folder of a name nobody could foresee, open to this
-// user alone, so nothing planted in the temporary folder is used.
-struct ScratchFolder {
-    std::filesystem::path path;
-    ScratchFolder() {
-        std::error_code ec;
-        std::string pattern = std::filesystem::temp_directory_path(ec) / "varnelo-cli-XXXXXX";
-        if (ec || !::mkdtemp(pattern.data()))
-            return;
-        path = pattern;
-        std::filesystem::create_directory(path / "qor", ec);
-        if (ec)
-            path.clear();
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path.empty())
-            std::filesystem::remove_all(path, ec);
-    }
-};
-
 int run(const std::vector<std::string>& arguments) {
     std::vector<std::string> args = arguments;
     const bool folderGiven =
@@ -156,13 +129,15 @@ int run(const std::vector<std::string>& arguments) {
     if (!request.system.empty())
         return developSaved(folder, request.system);
 
+    // Without --cartella the numbers are developed in a scratch folder, so that
+    // the overflow file of the user's program folder is never touched.
     std::optional<ScratchFolder> scratch;
-    if (!folderGiven && scratch.emplace().path.empty()) {
+    if (!folderGiven && scratch.emplace().path().empty()) {
         std::cerr << "Sviluppo: impossibile creare una cartella di lavoro temporanea "
                      "(controllare TMPDIR)\n";
         return kFailed;
     }
-    ProgramState state{ProgramFolder(scratch ? scratch->path : std::filesystem::path(folder))};
+    ProgramState state{ProgramFolder(scratch ? scratch->path() : std::filesystem::path(folder))};
     for (int n : request.numbers)
         state.selection.setState(n, Selection::Chosen);
     for (int n : request.fixed)
