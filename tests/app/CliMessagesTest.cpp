@@ -43,6 +43,10 @@ TEST(CliMessages, AWrongCommandLineSaysWhatIsWrongAndWhere) {
         {"applica-ridotto --numeri 1,2,3 --garanzia 3", "--numeri: servono almeno 5 numeri"},
         {"sviluppa --numeri 1,2,x", "--numeri: \"x\" non è un numero da 1 a 49"},
         {"sviluppa --numeri 1,2,2,3,4", "--numeri: il numero 2 è ripetuto"},
+        {"sviluppa --numeri 1,2,3,4,5,", "--numeri: manca un numero dopo la virgola"},
+        {"sviluppa --numeri ''", "--numeri: nessun numero"},
+        {"spoglio --sistema mio --numeri 1,2,3,4,5 --numerone 1,2,3" + dir,
+         "--numerone: al massimo due Numeroni (n oppure n,m)"},
         // The usage line comes with what was wrong in this command line.
         {"confronta mio mio" + dir, "Indicare l'operazione con --operazione"},
         {"confronta mio mio --operazione boh" + dir,

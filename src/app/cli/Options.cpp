@@ -34,6 +34,14 @@ std::optional<int> wholeNumber(const std::string& text) {
 }
 
 bool numberList(const std::string& text, const char* option, std::vector<int>& out) {
+    if (text.empty()) {
+        std::cerr << option << ": nessun numero\n";
+        return false;
+    }
+    if (text.back() == ',') {
+        std::cerr << option << ": manca un numero dopo la virgola\n";
+        return false;
+    }
     std::size_t at = 0;
     while (at <= text.size()) {
         const std::size_t comma = std::min(text.find(',', at), text.size());

@@ -22,6 +22,10 @@ struct Request {
 // "n" or the two Numeroni of a draw "n,m", each 1..10.
 bool numeroneList(const std::string& text, std::vector<int>& out) {
     const std::size_t comma = text.find(',');
+    if (comma != std::string::npos && text.find(',', comma + 1) != std::string::npos) {
+        std::cerr << "--numerone: al massimo due Numeroni (n oppure n,m)\n";
+        return false;
+    }
     int n = 0;
     if (!rangedOption(text.substr(0, comma), "--numerone", 1, kMaxNumerone, n))
         return false;
