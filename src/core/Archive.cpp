@@ -60,7 +60,7 @@ Notice archiveProblemsNotice(std::string_view fileName,
     const std::size_t n = problems.size();
     Notice notice{"Archivio non valido:", {}};
     notice.lines.push_back("Nel file " + std::string(fileName) +
-                           (n == 1 ? " c'e una riga non valida"
+                           (n == 1 ? " c'è una riga non valida"
                                    : " ci sono " + std::to_string(n) + " righe non valide") +
                            ", non usate come estrazioni.");
     if (n > 0)

@@ -91,9 +91,9 @@ std::string systemErrorText(int err) {
     case ENOTDIR:
         return "percorso non valido";
     case EISDIR:
-        return "al suo posto c'e una cartella";
+        return "al suo posto c'è una cartella";
     case EEXIST:
-        return "esiste già un file con questo nome";
+        return "esiste già un file con quel nome";
     case EIO:
         return "errore di lettura o scrittura del disco";
     default:

@@ -21,7 +21,7 @@ Notice loadNotice(const std::string& name, const std::string& line) {
 Notice columnsWriteNotice(const std::string& what) {
     return Notice{"Salvataggio non riuscito:",
                   {"Le colonne non sono state scritte:", what,
-                   "Il file salvato in precedenza e rimasto intatto."}};
+                   "Il file salvato in precedenza è rimasto intatto."}};
 }
 
 // Appends stored columns from..to, a progress step at a time.
@@ -53,10 +53,18 @@ Notice tooManyColumnsNotice() {
     return Notice{"Troppe Colonne:", {"Max Colonne = " + std::to_string(ColumnStore::kCapacity)}};
 }
 
+Notice pairRefusedNotice(const std::string& name) {
+    return Notice{
+        "Sistema non integro:",
+        {"Il file " + name + ".cna non è quello salvato con " + name + ".sse:",
+         "il sistema non può essere usato.",
+         "Per ricostruirlo aprirlo e usare \"Rielabora Sistema:\" o sviluppare di nuovo."}};
+}
+
 Notice pairMismatchNotice(const std::string& name) {
     return Notice{"Sistema non integro:",
-                  {"Il file " + name + ".cna non e quello salvato con " + name + ".sse:",
-                   "il sistema e stato aperto senza colonne.",
+                  {"Il file " + name + ".cna non è quello salvato con " + name + ".sse:",
+                   "il sistema è stato aperto senza colonne.",
                    "Per ricostruirle usare \"Rielabora Sistema:\" o sviluppare di nuovo."}};
 }
 
@@ -78,8 +86,10 @@ TaskOutcome loadColumns(const ProgramFolder& folder, const std::string& name,
         return failed(
             loadNotice(name, "il file " + name + ".cna non esiste o non si può leggere."));
     progress.total.store(systemTotal);
+    // Only a system larger than the store needs the overflow file: opening
+    // any other writes nothing, so a read-only program folder still reads.
     AtomicWriter spill(folder.path("qor/qor.qor"));
-    if (!spill.open())
+    if (overflow > 0 && !spill.open())
         return failed(loadNotice(name, spill.error()));
     std::string_view line;
     std::string reason;
@@ -110,7 +120,7 @@ TaskOutcome loadColumns(const ProgramFolder& folder, const std::string& name,
             chunk.clear();
         }
     }
-    if (!spill.commit())
+    if (overflow > 0 && !spill.commit())
         return failed(loadNotice(name, spill.error()));
     for (std::int32_t i = 1; i <= storedCount; ++i) {
         if (!in.next(line))
@@ -158,7 +168,7 @@ TaskOutcome writeColumns(AtomicWriter& writer, const ProgramFolder& folder,
         for (std::int64_t k = 1; k <= overflow; ++k) {
             if (!spill.next(line) || !parseColumnLine(line, c))
                 return failed(
-                    columnsWriteNotice("il file qor.qor delle colonne in eccesso e incompleto."));
+                    columnsWriteNotice("il file qor.qor delle colonne in eccesso è incompleto."));
             if (digest)
                 digest->add(c);
             appendColumnLine(chunk, c);

@@ -39,6 +39,8 @@ TaskOutcome loadColumns(const ProgramFolder& folder, const std::string& name,
 
 // The columns file beside a settings file is not the one saved with it.
 Notice pairMismatchNotice(const std::string& name);
+// The same, for a reader that refuses such a system and uses none of it.
+Notice pairRefusedNotice(const std::string& name);
 
 // Writes every column of the system to an open writer: first the overflow
 // kept in qor/qor.qor when the store holds only part of the system, then the

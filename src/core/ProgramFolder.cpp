@@ -1,5 +1,6 @@
 #include "core/ProgramFolder.h"
 
+#include "core/AtomicWriter.h"
 #include "core/FolderLock.h"
 
 #include <algorithm>
@@ -74,8 +75,8 @@ bool ProgramFolder::ensureSeeded(const fs::path& shippedData, std::string& error
     const bool seed = isEmptyOrMissing(root_);
     fs::create_directories(root_, ec);
     if (ec) {
-        error =
-            "Impossibile creare la cartella del programma " + root_.string() + ": " + ec.message();
+        error = "Impossibile creare la cartella del programma " + root_.string() + ": " +
+                systemErrorText(ec.value());
         return false;
     }
     if (seed && fs::is_directory(shippedData, ec)) {
@@ -86,7 +87,7 @@ bool ProgramFolder::ensureSeeded(const fs::path& shippedData, std::string& error
             fs::copy(from, root_ / name, fs::copy_options::recursive, ec);
             if (ec) {
                 error = "Impossibile copiare i dati iniziali in " + root_.string() + ": " +
-                        ec.message();
+                        systemErrorText(ec.value());
                 return false;
             }
         }
@@ -99,8 +100,8 @@ bool ProgramFolder::ensureSeeded(const fs::path& shippedData, std::string& error
             continue;
         fs::create_directories(root_ / name, ec);
         if (ec) {
-            error =
-                "Impossibile creare la cartella " + (root_ / name).string() + ": " + ec.message();
+            error = "Impossibile creare la cartella " + (root_ / name).string() + ": " +
+                    systemErrorText(ec.value());
             return false;
         }
     }

@@ -86,7 +86,7 @@ bool checkTextFile(const fs::path& path, std::size_t maxBytes, std::string& erro
         return false;
     }
     if (fs::is_directory(path, ec)) {
-        error = "Al posto del file " + path.string() + " c'e una cartella.";
+        error = "Al posto del file " + path.string() + " c'è una cartella.";
         return false;
     }
     const auto size = fs::file_size(path, ec);

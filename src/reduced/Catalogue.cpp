@@ -35,7 +35,20 @@ bool Catalogue::table(const TableCode& code, PositionTable& out, std::string& er
             "Catalogo dei ridotti danneggiato: " + familyFileName(f.family, f.rowLength, f.g, f.c);
         return false;
     }
-    return file->table(f.n, out, error);
+    if (!file->table(f.n, out, error))
+        return false;
+    // A damaged table may still parse: its rows are checked once against
+    // the guarantee its code promises before any of them is handed out.
+    if (!verified_.contains(f.text())) {
+        if (out.n != f.n || out.rowLength != f.rowLength || !coversAll(out, f.g, f.c)) {
+            error = "Catalogo dei ridotti danneggiato: " +
+                    familyFileName(f.family, f.rowLength, f.g, f.c) + ", tabella " + f.text();
+            out = {};
+            return false;
+        }
+        verified_.insert(f.text());
+    }
+    return true;
 }
 
 std::size_t Catalogue::rowCount(const TableCode& code) const {

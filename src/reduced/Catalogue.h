@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,8 @@ class Catalogue {
     // The same lookup over the orthogonal ("O") codes.
     TableAnswer findOrthogonalTable(std::string_view code, RowStore& store) const;
 
-    // The free-form table of a catalogue code, without touching a store.
+    // The free-form table of a catalogue code, without touching a store;
+    // a table that breaks its guarantee is refused as damaged.
     bool table(const TableCode& code, PositionTable& out, std::string& error) const;
     // Rows of a catalogue code as listed by the data files; 0 when missing.
     std::size_t rowCount(const TableCode& code) const;
@@ -46,6 +48,7 @@ class Catalogue {
 
     std::filesystem::path folder_;
     mutable std::map<std::string, std::unique_ptr<TableFile>> files_;
+    mutable std::set<std::string> verified_; // free-form codes whose rows keep their guarantee
 };
 
 // The catalogue shipped with the program: beside it when installed, else

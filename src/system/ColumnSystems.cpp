@@ -1,7 +1,9 @@
 #include "system/ColumnSystems.h"
 
 #include "core/AtomicWriter.h"
+#include "core/ColumnsFile.h"
 #include "core/ColumnsFileFormat.h"
+#include "core/ColumnsSeal.h"
 #include "core/FolderLock.h"
 #include "core/SavedColumns.h"
 #include "core/TextFile.h"
@@ -26,7 +28,7 @@ Notice notDevelopedNotice(const std::string& name) {
 
 Notice resultSaveFailed(const std::string& name, const std::string& detail) {
     return Notice{"Salvataggio non riuscito:",
-                  {"Il sistema " + name + ".cna non e stato salvato:", detail}};
+                  {"Il sistema " + name + ".cna non è stato salvato:", detail}};
 }
 
 std::string columnSystemSettings(const std::vector<Column>& columns, const Selection& source) {
@@ -78,11 +80,21 @@ std::optional<Notice> readColumnSystem(const ProgramFolder& folder, const std::s
     if (!std::filesystem::is_regular_file(folder.path("qor/" + name + ".cna"), ec))
         return notDevelopedNotice(name);
     std::size_t total = 0;
-    auto refused =
-        readSavedColumns(folder, name, std::numeric_limits<std::size_t>::max(), out, total);
-    if (!refused && source)
+    if (auto refused =
+            readSavedColumns(folder, name, std::numeric_limits<std::size_t>::max(), out, total))
+        return refused;
+    // Older settings files record no count; those that do must agree.
+    ColumnsDigest digest;
+    for (const Column& c : out)
+        digest.add(c);
+    if ((s.counts.total != 0 && s.counts.total != static_cast<std::int64_t>(total)) ||
+        (s.seal && *s.seal != digest.seal())) {
+        out.clear();
+        return pairRefusedNotice(name);
+    }
+    if (source)
         *source = s.selection;
-    return refused;
+    return std::nullopt;
 }
 
 Selection pairSource(const Selection& first, const Selection& second) {

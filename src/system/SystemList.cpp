@@ -1,5 +1,6 @@
 #include "system/SystemList.h"
 
+#include "core/AtomicWriter.h"
 #include "core/TextFile.h"
 #include "system/SystemFiles.h"
 #include "system/SystemName.h"
@@ -72,7 +73,8 @@ bool deleteSystem(const ProgramFolder& folder, const std::string& name, std::str
     for (const fs::path& p : {settingsPath(folder, name), columnsPath(folder, name),
                               previousColumnsPath(folder, name)}) {
         if (fs::exists(p, ec) && !fs::remove(p, ec)) {
-            error = "Impossibile eliminare " + p.filename().string() + ": " + ec.message();
+            error = "Impossibile eliminare " + p.filename().string() + ": " +
+                    systemErrorText(ec.value());
             return false;
         }
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 using varnelo::test::CliResult;
@@ -22,7 +23,7 @@ TEST(CliMetriche, PrintsTheValuesInOrder) {
 
 TEST(CliMetriche, BadLinesStopWithTheirLineNumber) {
     const struct {
-        const char* input;
+        std::string input;
         const char* fragment;
     } cases[] = {
         {"1 2 3 4 5\n1 2 3 4 50\n", "Riga 2"},
@@ -30,6 +31,9 @@ TEST(CliMetriche, BadLinesStopWithTheirLineNumber) {
         {"1 2 3 4 5\n\n7 7 8 9 10\n", "Riga 3"},
         {"1 2 x 4 5\n", "Riga 1"},
         {"1 2 3 4 5 6\n", "Riga 1"},
+        // A line far longer than any column is refused before it is held.
+        {"1 2 3 4 5\n1 2 3 4 5" + std::string(5000, ' ') + "\n", "Riga 2: riga troppo lunga"},
+        {"1 2 3 4 5" + std::string(100000, '\0'), "Riga 1: riga troppo lunga"},
     };
     for (const auto& c : cases) {
         const CliResult r = runCli("metriche", c.input);
@@ -48,4 +52,12 @@ TEST(CliMetriche, ReadsAFileAndRefusesAMissingOne) {
     const CliResult missing = runCli("metriche /nessuno/file.txt", "");
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("Impossibile aprire"), std::string::npos);
+    // An endless file without a line end stops at once (the timeout only
+    // keeps a regression from hanging the suite).
+    const auto err = folder / "err";
+    const std::string endless = "timeout 60 " + std::string(VARNELO_CLI_PATH) +
+                                " metriche /dev/zero > /dev/null 2> " + err.string();
+    EXPECT_EQ(WEXITSTATUS(std::system(endless.c_str())), 2);
+    EXPECT_NE(varnelo::test::readFile(err).find("Riga 1: riga troppo lunga"), std::string::npos)
+        << varnelo::test::readFile(err);
 }

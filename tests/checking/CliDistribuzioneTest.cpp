@@ -79,7 +79,6 @@ TEST(CliDistribuzione, BadArgumentsGiveAnItalianMessageAndStatusTwo) {
         {dir + " --sistema", "Opzione sconosciuta o senza valore: --sistema"},
         {dir + " --sistema prova --numeri 1,2", "Opzione sconosciuta o senza valore: --numeri"},
         {dir + " --sistema ../prova", "Nome di sistema non valido: ../prova"},
-        {dir + " --sistema assente", "assente"},
         {dir + " --sistema prova --sistema altro", "Opzione sconosciuta o senza valore"},
     };
     for (const auto& c : cases) {
@@ -88,4 +87,9 @@ TEST(CliDistribuzione, BadArgumentsGiveAnItalianMessageAndStatusTwo) {
         EXPECT_EQ(r.out, "") << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
     }
+    // A system that is not there is a failure, not a wrong command line.
+    const CliResult missing = runCli("distribuzione" + dir + " --sistema assente");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("assente"), std::string::npos) << missing.err;
 }

@@ -73,7 +73,6 @@ TEST(CliSpoglio, RefusesBadArgumentsWithExitTwo) {
         {"--sistema dieci --numeri 1,2,3,4,5 --numerone", "Manca il valore"},
         {"--sistema dieci --numeri 1,2,3,4,5 --colonne 3", "Opzione sconosciuta"},
         {"--sistema Dieci! --numeri 1,2,3,4,5", "Nome di sistema non valido"},
-        {"--sistema nessuno --numeri 1,2,3,4,5", "nessuno"},
     };
     for (const auto& c : cases) {
         const CliResult r = runCli("spoglio " + std::string(c.args) + folder);
@@ -81,4 +80,9 @@ TEST(CliSpoglio, RefusesBadArgumentsWithExitTwo) {
         EXPECT_EQ(r.out, "") << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
     }
+    // A system that is not there is a failure, as for every command that reads one.
+    const CliResult missing = runCli("spoglio --sistema nessuno --numeri 1,2,3,4,5" + folder);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("nessuno"), std::string::npos) << missing.err;
 }

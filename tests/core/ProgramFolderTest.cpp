@@ -35,6 +35,25 @@ TEST(ProgramFolder, NeverOverwritesAUsedFolder) {
     EXPECT_TRUE(fs::is_directory(tmp.root / "utente" / "ridotti")); // missing ones are added
 }
 
+// A folder that cannot be made says why in Italian, not in the system's English.
+TEST(ProgramFolder, AFolderThatCannotBeMadeSaysWhyInItalian) {
+    const TestFolder tmp{TestFolder::Bare{}};
+    test::writeFile(tmp.root / "file", "x\n");
+    const struct {
+        fs::path root;
+        const char* reason;
+    } cases[] = {
+        {tmp.root / "file" / "utente", "percorso non valido"},
+        {tmp.root / "file", "percorso non valido"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ProgramFolder(c.root).ensureSeeded(tmp.root / "data", error)) << c.root;
+        EXPECT_NE(error.find(c.root.string()), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
 TEST(ProgramFolder, FindsFilesWhateverTheirCase) {
     const TestFolder tmp{TestFolder::Bare{}};
     test::writeFile(tmp.root / "Enal" / "Cedolina.txt", "1\n");

@@ -118,11 +118,12 @@ TEST(CliSviluppa, DevelopsASavedSystemAndWritesItsFiles) {
     EXPECT_EQ(o.out, "Colonne finali = " + std::to_string(expected) + "\n");
     EXPECT_EQ(fileLines(dir / "qor" / "prova.cna").size(), static_cast<std::size_t>(expected));
 
+    // A system missing or damaged is a failure (1), a wrong option a wrong command line (2).
     const CliResult missing = sviluppa(dir, "--sistema nessuno");
-    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("Non esiste o e stato manomesso"), std::string::npos) << missing.err;
     writeFile(dir / "qor" / "rotto.sse", "1 2 x\r\n");
-    EXPECT_EQ(sviluppa(dir, "--sistema rotto").status, 2);
+    EXPECT_EQ(sviluppa(dir, "--sistema rotto").status, 1);
     EXPECT_EQ(sviluppa(dir, "--sistema prova --livello 2").status, 2);
 }
 
@@ -162,7 +163,7 @@ TEST(CliSviluppa, RefusesSystemsWithoutAForecastAndKeepsTheirFiles) {
         const char* inErr;
     };
     const Case cases[] = {{"colonne", 1, "fatto solo di colonne"},
-                          {"prova", 2, "prova.sse è vuoto"}};
+                          {"prova", 1, "prova.sse è vuoto"}};
     for (const Case& c : cases) {
         const auto sse = dir / "qor" / (std::string(c.name) + ".sse");
         const auto cna = dir / "qor" / (std::string(c.name) + ".cna");

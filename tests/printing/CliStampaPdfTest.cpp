@@ -157,9 +157,11 @@ TEST(CliStampaPdf, RefusesWhatCannotBePrinted) {
         int status;
         const char* message;
     } cases[] = {
-        {"stampa --sistema sette --schedine" + dir, 2, "Uso:"},
-        {"stampa --sistema sette --schedine --tabulato --pdf " + pdf + dir, 2, "Uso:"},
-        {"stampa --sistema sette --pdf " + pdf + dir, 2, "Uso:"},
+        {"stampa --sistema sette --schedine" + dir, 2, "Indicare il file con --pdf FILE\nUso:"},
+        {"stampa --sistema sette --schedine --tabulato --pdf " + pdf + dir, 2,
+         "Indicare --schedine oppure --tabulato, uno dei due\nUso:"},
+        {"stampa --sistema sette --pdf " + pdf + dir, 2,
+         "Indicare --schedine oppure --tabulato, uno dei due\nUso:"},
         {"stampa --sistema sette --schedine --modo 4 --pdf " + pdf + dir, 2, "--modo"},
         {"stampa --sistema sette --schedine --per-schedina 6 --pdf " + pdf + dir, 2,
          "--per-schedina"},
@@ -173,6 +175,42 @@ TEST(CliStampaPdf, RefusesWhatCannotBePrinted) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(f / "x.pdf"));
+}
+
+// A disk that fills up while the PDF is written: the file size limit of the
+// process stands for it (the shell ignores the signal, so a write past the
+// limit fails as on a full disk).
+TEST(CliStampaPdf, AFullDiskLeavesTheOldPdfAsItWas) {
+    if (!stampaAvailable())
+        GTEST_SKIP() << "varnelo-cli senza Qt";
+    TestFolder f;
+    std::vector<Column> many;
+    for (std::uint8_t a = 1; many.size() < 600; ++a)
+        for (std::uint8_t b = a + 1; b <= 45 && many.size() < 600; ++b)
+            many.push_back({a, b, std::uint8_t(46), std::uint8_t(47), std::uint8_t(49)});
+    test::savedSystem(f.folder(), "lunga", many, {});
+    const auto pdf = f / "tabulato.pdf";
+    const std::string args = "stampa --tabulato --sistema lunga --pdf " + pdf.string() +
+                             " --cartella " + f.root.string();
+    ASSERT_EQ(test::runCli(args).status, 0);
+    const std::string good = test::readFile(pdf);
+    ASSERT_GT(good.size(), 16U * 1024);
+    for (const char* kind : {"--tabulato", "--schedine"}) {
+        SCOPED_TRACE(kind);
+        const auto err = f / "err";
+        const std::string cmd = "trap '' XFSZ; ulimit -f 16; " + std::string(VARNELO_CLI_PATH) +
+                                " stampa " + kind + " --sistema lunga --pdf " + pdf.string() +
+                                " --cartella " + f.root.string() + " 2> " + err.string();
+        const int status = WEXITSTATUS(std::system(cmd.c_str()));
+        EXPECT_EQ(status, 1);
+        EXPECT_NE(test::readFile(err).find("Impossibile scrivere il file " + pdf.string()),
+                  std::string::npos)
+            << test::readFile(err);
+        EXPECT_EQ(test::readFile(pdf), good);
+        for (const auto& entry : std::filesystem::directory_iterator(f.root))
+            EXPECT_FALSE(entry.is_regular_file() && entry.path() != pdf && entry.path() != err)
+                << entry.path();
+    }
 }
 
 } // namespace

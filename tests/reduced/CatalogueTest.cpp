@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <unistd.h>
 
 using namespace varnelo;
 
@@ -106,4 +109,49 @@ TEST(Catalogue, EveryShippedTableKeepsItsGuarantee) {
         EXPECT_EQ(test::shippedCatalogue().rowCount(code), t.rows()) << code.text();
         EXPECT_TRUE(coversAll(t, f.g, f.c)) << code.text();
     }
+}
+
+// A table file changed in any one byte is refused, or still gives every code
+// of its family rows of the right shape that keep the guarantee: a damaged
+// table that happens to parse must not hand out columns that break it.
+TEST(Catalogue, ATableChangedInOneByteIsRefusedOrStillCovers) {
+    const std::string name = "R5G25.tab";
+    const auto shipped = catalogueFolder(VARNELO_SOURCE_DATA_DIR) / name;
+    std::string bytes;
+    {
+        std::ifstream in(shipped, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_FALSE(bytes.empty());
+    // Two sections of the file with rows enough for a changed one to matter.
+    std::vector<TableCode> family;
+    for (const TableCode& code : catalogueCodes())
+        if (code.freeForm().text() == code.text() && code.family == 'R' && code.rowLength == 5 &&
+            code.g == 2 && code.c == 5 && (code.n == 17 || code.n == 25))
+            family.push_back(code);
+    ASSERT_EQ(family.size(), 2U);
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("varnelo-catalogo-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    int refused = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        std::string mutant = bytes;
+        ++mutant[at];
+        std::ofstream(folder / name, std::ios::binary) << mutant;
+        const Catalogue catalogue(folder);
+        for (const TableCode& code : family) {
+            PositionTable t;
+            std::string error;
+            if (!catalogue.table(code, t, error)) {
+                EXPECT_NE(error, "") << code.text() << " byte " << at;
+                ++refused;
+                continue;
+            }
+            EXPECT_TRUE(t.n == code.n && t.rowLength == code.rowLength &&
+                        coversAll(t, code.g, code.c))
+                << code.text() << " byte " << at;
+        }
+    }
+    std::filesystem::remove_all(folder);
+    EXPECT_GT(refused, 0);
 }

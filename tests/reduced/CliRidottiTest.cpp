@@ -65,7 +65,7 @@ TEST(CliRidotti, AppliesATableToTheNumbers) {
         {"--numeri 1,2,3,4,5,6,7 --fisse 9 --garanzia 1", 0, "Codice = R0N00F0G00V00", "1 2 3 4 9",
          35},
         {"--numeri 1,2,3,4,5,6,7,8,9,10 --garanzia 5", 3, "Codice = R5N10F0G55V01", "", 0},
-        {"--numeri 1,x --garanzia 3", 2, "--numeri: \"x\" non e un numero da 1 a 49", "", 0},
+        {"--numeri 1,x --garanzia 3", 2, "--numeri: \"x\" non è un numero da 1 a 49", "", 0},
         {"--numeri 1,2,3,4,5,6 --garanzia 9", 2,
          "--garanzia: il valore deve essere compreso tra 0 e 5", "", 0},
         {"--numeri 1,2,3,4,5,6", 2,

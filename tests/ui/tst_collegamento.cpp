@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 
 #include <map>
@@ -23,7 +24,8 @@ namespace {
 // route says, including the ways a real server goes wrong.
 class LoopbackServer : public QTcpServer {
   public:
-    enum class Mode { Whole, Truncated, Silent };
+    // Trickle sends one byte of the body every 100 ms, for ever.
+    enum class Mode { Whole, Truncated, Silent, Trickle };
     struct Route {
         QByteArray status = "200 OK";
         QByteArray body;
@@ -57,6 +59,13 @@ class LoopbackServer : public QTcpServer {
             found == routes.end() ? Route{"404 Not Found", "non trovato"} : found->second;
         if (route.mode == Mode::Silent)
             return;
+        if (route.mode == Mode::Trickle) {
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: 60000\r\n\r\n");
+            auto* drip = new QTimer(s);
+            connect(drip, &QTimer::timeout, s, [s] { s->write("0"); });
+            drip->start(100);
+            return;
+        }
         QByteArray head = "HTTP/1.1 " + route.status + "\r\nContent-Type: text/plain\r\n" +
                           "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
         if (!route.location.isEmpty())
@@ -91,6 +100,7 @@ class CollegamentoTest : public QObject {
             {"/troncato",
              {"200 OK", bytesOf(test::crlfText(test::masterLines(2651, 400))), Mode::Truncated}},
             {"/muto", {"200 OK", "", Mode::Silent}},
+            {"/goccia", {"200 OK", "", Mode::Trickle}},
             {"/grande", {"200 OK", bytesOf(test::crlfText(test::masterLines(1, 4000)))}},
             {"/spostato", {"302 Found", "", Mode::Whole, "/blocco"}},
             {"/versione", {"200 OK", "9.9 Nuove statistiche\r\n"}},
@@ -111,7 +121,7 @@ class CollegamentoTest : public QObject {
                 openFromMenu(&t.main, "MenuArchivio(2)", "Collegamento"));
             if (!w)
                 return;
-            w->setLimits({400, 64 * 1024});
+            w->setLimits({400, 64 * 1024, 3000});
             w->findChild<QLineEdit*>("TextIndirizzo")->setText(archiveUrl);
             w->findChild<QLineEdit*>("TextIndirizzoVersione")->setText(versionUrl);
         }
@@ -156,6 +166,8 @@ class CollegamentoTest : public QObject {
                                        << "Nessuna risposta dal server" << local_;
         QTest::newRow("too large") << "/grande"
                                    << "Risposta troppo grande" << local_;
+        QTest::newRow("never ends") << "/goccia"
+                                    << "Scaricamento interrotto: non finito in 3 secondi" << local_;
     }
     void downloadsTheBlockOrLeavesTheArchive() {
         QFETCH(QString, path);
@@ -231,6 +243,21 @@ class CollegamentoTest : public QObject {
         clickButton(s.w, "CommAnnulla");
         QTRY_VERIFY_WITH_TIMEOUT(s.ended(), 5000);
         QVERIFY(s.report().contains("Scaricamento annullato."));
+        QCOMPARE(s.archive(), local_);
+    }
+
+    // The network's own errors reach the user in Italian.
+    void aRefusedConnectionIsToldInItalian() {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        Session s(local_, QString("http://127.0.0.1:%1/blocco").arg(port), "");
+        QVERIFY(s.w);
+        clickButton(s.w, "Command2");
+        QTRY_VERIFY_WITH_TIMEOUT(s.ended(), 10000);
+        QVERIFY2(s.report().contains("il server ha rifiutato la connessione"),
+                 qPrintable(s.report()));
         QCOMPARE(s.archive(), local_);
     }
 

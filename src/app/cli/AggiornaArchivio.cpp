@@ -3,6 +3,7 @@
 #include "core/ProgramFolder.h"
 #include "system/ArchiveMaintenance.h"
 
+#include <filesystem>
 #include <iostream>
 
 #ifdef VARNELO_CLI_DOWNLOAD
@@ -71,6 +72,14 @@ int run(const std::vector<std::string>& arguments) {
     if (!parse(args, request)) {
         std::cerr << "Uso: varnelo-cli " << kUsage << '\n';
         return kBadInput;
+    }
+    // A folder that is not a program folder has no archive to bring up to date.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(folder.path("enal/archivio.cna"), ec)) {
+        std::cerr << "Nella cartella " << folder.root().string()
+                  << " manca l'archivio enal/archivio.cna: indicare con --cartella la cartella "
+                     "del programma\n";
+        return kFailed;
     }
     if (!request.url.empty())
         std::cout << kUpdateStarts << '\n' << std::flush;

@@ -107,6 +107,15 @@ int compareSystems(const std::vector<std::string>& args) {
         return kBadInput;
     const auto op = r.options.find("--operazione");
     const bool repeats = op != r.options.end() && op->second == "uguali";
+    if (op == r.options.end())
+        std::cerr << "Indicare l'operazione con --operazione\n";
+    else if (!repeats && !operations.contains(op->second))
+        std::cerr << "--operazione: \"" << op->second
+                  << "\" non è tra or, and, xor, sottrazione, somma, uguali\n";
+    else if (r.systems.size() != (repeats ? 1U : 2U))
+        std::cerr << "--operazione " << op->second
+                  << (repeats ? " vuole un sistema" : " vuole due sistemi") << ", non "
+                  << r.systems.size() << '\n';
     if (op == r.options.end() || (!repeats && !operations.contains(op->second)) ||
         r.systems.size() != (repeats ? 1U : 2U)) {
         std::cerr << "Uso: varnelo-cli confronta [--cartella DIR] A B --operazione "
@@ -138,6 +147,10 @@ int joinSystems(const std::vector<std::string>& args) {
         const std::string& v = level->second;
         elimination = v.size() == 1 && v[0] >= '2' && v[0] <= '5' ? v[0] - '0' : -1;
     }
+    if (r.systems.size() != 2)
+        std::cerr << "unisci vuole due sistemi, non " << r.systems.size() << '\n';
+    else if (elimination < 0)
+        std::cerr << "--elimina: il valore deve essere 5, 4, 3 o 2\n";
     if (r.systems.size() != 2 || elimination < 0) {
         std::cerr << "Uso: varnelo-cli unisci [--cartella DIR] A B [--elimina 5|4|3|2] "
                      "[--salva NOME]\n";

@@ -34,15 +34,15 @@ int run(const std::vector<std::string>& arguments) {
         return kBadInput;
     }
     ProgramState state{ProgramFolder(folder)};
-    if (!openSavedSystem(state, name))
-        return kBadInput;
+    if (const int status = openSavedSystem(state, name); status != kOk)
+        return status;
     if (state.columns.storedCount == 0) {
         std::cerr << "Il sistema " << name << " non ha colonne sviluppate\n";
-        return kBadInput;
+        return kFailed;
     }
     if (const auto refusal = winLevelsRefusal(state.columns.systemTotal)) {
         printNotice(*refusal);
-        return kBadInput;
+        return kFailed;
     }
     Progress progress;
     const WinLevels levels =

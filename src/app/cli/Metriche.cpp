@@ -3,6 +3,7 @@
 #include "core/ColumnText.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -31,25 +32,55 @@ class Writer {
             flush();
         buffer_[used_++] = c;
     }
-    void flush() {
-        std::fwrite(buffer_, 1, used_, stdout);
+    bool flushedWell() const { return !failed_; }
+    // False once some output could not be written.
+    bool flush() {
+        failed_ = failed_ || std::fwrite(buffer_, 1, used_, stdout) != used_;
         used_ = 0;
+        return !failed_;
     }
 
   private:
+    bool failed_ = false;
     char buffer_[1 << 16];
     std::size_t used_ = 0;
 };
 
-int printMetrics(std::istream& in) {
+// A column takes a few dozen characters: a longer line is refused before it
+// is held, so an endless one (/dev/zero) ends at once.
+constexpr std::size_t kMaxLine = 1000;
+
+enum class LineRead { Line, End, TooLong };
+
+LineRead nextLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf& buf = *in.rdbuf();
+    for (int c = buf.sbumpc(); c != std::char_traits<char>::eof(); c = buf.sbumpc()) {
+        if (c == '\n')
+            return LineRead::Line;
+        if (line.size() == kMaxLine)
+            return LineRead::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
+
+int printColumns(std::istream& in) {
     Writer out;
     std::string line, error;
     long lineNumber = 0;
     Column c;
     CatalogueValues v;
     const MetricContext ctx;
-    while (std::getline(in, line)) {
+    for (LineRead read = nextLine(in, line); read != LineRead::End; read = nextLine(in, line)) {
         ++lineNumber;
+        if (read == LineRead::TooLong) {
+            out.flush();
+            std::fflush(stdout);
+            std::cerr << "Riga " << lineNumber << ": riga troppo lunga (più di " << kMaxLine
+                      << " caratteri)\n";
+            return kBadInput;
+        }
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
         if (!parseColumn(line, c, error)) {
@@ -77,8 +108,30 @@ int printMetrics(std::istream& in) {
             out.number(sumMetric(s, c));
         }
         out.put('\n');
+        if (!out.flushedWell())
+            return kFailed;
     }
     return kOk;
+}
+
+// A read error (standard input on a folder, a failing disk) is a failure
+// with the name of what was read: a file's buffer throws it, standard input
+// leaves it in its C stream.
+int printMetrics(std::istream& in, const std::string& what) {
+    int status = kOk;
+    bool unread = false;
+    try {
+        in.exceptions(std::ios::badbit);
+        status = printColumns(in);
+    } catch (const std::ios_base::failure&) {
+        unread = true;
+    }
+    if (unread || (&in == &std::cin && std::ferror(stdin))) {
+        std::fflush(stdout);
+        std::cerr << "Errore di lettura " << what << '\n';
+        return kFailed;
+    }
+    return status;
 }
 
 int run(const std::vector<std::string>& args) {
@@ -87,13 +140,18 @@ int run(const std::vector<std::string>& args) {
         return kBadInput;
     }
     if (args.empty() || args[0] == "-")
-        return printMetrics(std::cin);
+        return printMetrics(std::cin, "dello standard input");
+    std::error_code ec;
+    if (std::filesystem::is_directory(args[0], ec)) {
+        std::cerr << args[0] << " è una cartella, non un file di colonne\n";
+        return kBadInput;
+    }
     std::ifstream file(args[0], std::ios::binary);
     if (!file) {
         std::cerr << "Impossibile aprire il file " << args[0] << '\n';
         return kBadInput;
     }
-    return printMetrics(file);
+    return printMetrics(file, "del file " + args[0]);
 }
 
 const bool registered = registerCommand(

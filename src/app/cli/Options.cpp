@@ -34,18 +34,26 @@ std::optional<int> wholeNumber(const std::string& text) {
 }
 
 bool numberList(const std::string& text, const char* option, std::vector<int>& out) {
+    if (text.empty()) {
+        std::cerr << option << ": nessun numero\n";
+        return false;
+    }
+    if (text.back() == ',') {
+        std::cerr << option << ": manca un numero dopo la virgola\n";
+        return false;
+    }
     std::size_t at = 0;
     while (at <= text.size()) {
         const std::size_t comma = std::min(text.find(',', at), text.size());
         const std::optional<int> n = wholeNumber(text.substr(at, comma - at));
         if (!n || *n < 1 || *n > kMaxNumber) {
             std::cerr << option << ": \"" << text.substr(at, comma - at)
-                      << "\" non e un numero da 1 a 49\n";
+                      << "\" non è un numero da 1 a 49\n";
             return false;
         }
         for (int m : out)
             if (m == *n) {
-                std::cerr << option << ": il numero " << *n << " e ripetuto\n";
+                std::cerr << option << ": il numero " << *n << " è ripetuto\n";
                 return false;
             }
         out.push_back(*n);

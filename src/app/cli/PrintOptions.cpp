@@ -50,9 +50,13 @@ bool parsePrintRequest(std::vector<std::string> args, const std::vector<std::str
         const std::string& value = args[++i];
         int n = 0;
         bool ok = true;
-        if (option == "--sistema")
+        if (option == "--sistema") {
             r.system = value;
-        else if (option == "--pdf")
+            if (value.empty()) {
+                std::cerr << kEmptyName << '\n';
+                return false;
+            }
+        } else if (option == "--pdf")
             r.pdf = value;
         else if (option == "--sezioni")
             ok = sectionList(value, r.sections);
@@ -75,14 +79,14 @@ bool parsePrintRequest(std::vector<std::string> args, const std::vector<std::str
     return true;
 }
 
-bool openPrintedSystem(ProgramState& state, const PrintRequest& r) {
-    if (!openSavedSystem(state, r.system))
-        return false;
+int openPrintedSystem(ProgramState& state, const PrintRequest& r) {
+    if (const int status = openSavedSystem(state, r.system); status != kOk)
+        return status;
     if (!state.columns.hasColumns && state.columns.systemTotal == 0) {
         printNotice({"File manomesso o inesistente:", {"Sistema inesistente o manomesso."}});
-        return false;
+        return kFailed;
     }
-    return true;
+    return kOk;
 }
 
 } // namespace varnelo::cli

@@ -27,7 +27,8 @@ struct PrintRequest {
 bool parsePrintRequest(std::vector<std::string> args, const std::vector<std::string>& allowed,
                        PrintRequest& r);
 
-// The system of the request opened into `state`; false after its notice.
-bool openPrintedSystem(ProgramState& state, const PrintRequest& r);
+// The system of the request opened into `state`: kOk, or the exit status
+// after its notice.
+int openPrintedSystem(ProgramState& state, const PrintRequest& r);
 
 } // namespace varnelo::cli

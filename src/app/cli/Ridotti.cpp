@@ -17,7 +17,6 @@ namespace varnelo::cli {
 
 namespace {
 
-constexpr int kFailed = 1;
 constexpr int kNoTable = 3;
 
 int printTable(const std::vector<std::string>& args) {
@@ -71,13 +70,12 @@ int verifyTables(const std::vector<std::string>& args) {
         const TableCode f = code.freeForm();
         auto it = checked.find(f.text());
         if (it == checked.end()) {
+            // Reading a table checks its guarantee.
             PositionTable t;
             std::string error;
-            bool ok = catalogue.table(code, t, error);
+            const bool ok = catalogue.table(code, t, error);
             if (!ok)
                 std::cerr << code.text() << ": " << error << '\n';
-            else if (!(ok = t.n == f.n && t.rowLength == f.rowLength && coversAll(t, f.g, f.c)))
-                std::cerr << code.text() << ": garanzia non rispettata\n";
             it = checked.emplace(f.text(), ok).first;
         } else if (!it->second) {
             std::cerr << code.text() << ": tabella errata\n";
@@ -120,6 +118,10 @@ bool parseTableRequest(const std::vector<std::string>& args, const char* valueOp
     for (const int n : numbers)
         if (std::find(r.fixed.begin(), r.fixed.end(), n) == r.fixed.end())
             r.free.push_back(n);
+    if (r.free.size() + r.fixed.size() < static_cast<std::size_t>(kColumnSize)) {
+        std::cerr << "--numeri: servono almeno 5 numeri, fisse comprese\n";
+        return false;
+    }
     std::sort(r.free.begin(), r.free.end());
     std::sort(r.fixed.begin(), r.fixed.end());
     return true;

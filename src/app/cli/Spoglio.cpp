@@ -3,7 +3,6 @@
 #include "checking/SystemCheck.h"
 #include "system/ProgramState.h"
 #include "system/SystemName.h"
-#include "system/SystemStorage.h"
 
 #include <iostream>
 
@@ -23,6 +22,10 @@ struct Request {
 // "n" or the two Numeroni of a draw "n,m", each 1..10.
 bool numeroneList(const std::string& text, std::vector<int>& out) {
     const std::size_t comma = text.find(',');
+    if (comma != std::string::npos && text.find(',', comma + 1) != std::string::npos) {
+        std::cerr << "--numerone: al massimo due Numeroni (n oppure n,m)\n";
+        return false;
+    }
     int n = 0;
     if (!rangedOption(text.substr(0, comma), "--numerone", 1, kMaxNumerone, n))
         return false;
@@ -45,7 +48,8 @@ bool parse(const std::vector<std::string>& args, Request& r) {
             r.system = value;
             const bool good = !value.empty() && typedSystemName(value) == value;
             if (!good)
-                std::cerr << "Nome di sistema non valido: " << value << '\n';
+                std::cerr << (value.empty() ? kEmptyName : "Nome di sistema non valido: " + value)
+                          << '\n';
             return good;
         }
         if (option == "--numeri")
@@ -76,15 +80,8 @@ int run(const std::vector<std::string>& arguments) {
         return kBadInput;
     }
     ProgramState state{ProgramFolder(folder)};
-    Progress loading;
-    const TaskOutcome opened = openSystem(state, request.system, loading);
-    if (!opened.done()) {
-        const Notice n = opened.notice.value_or(damagedSystemNotice(request.system));
-        std::cerr << n.title << '\n';
-        for (const auto& line : n.lines)
-            std::cerr << line << '\n';
-        return kBadInput;
-    }
+    if (const int status = openNamedSystem(state, request.system); status != kOk)
+        return status;
     Combination combination;
     for (int n : request.numbers)
         combination.numbers[static_cast<std::size_t>(n)] = true;

@@ -7,8 +7,8 @@
 
 #include <QGuiApplication>
 #include <QPdfWriter>
+#include <QSaveFile>
 
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -32,8 +32,8 @@ std::unique_ptr<QGuiApplication> guiApplication() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-std::optional<Notice> printSlips(const ProgramState& state, const PrintRequest& r,
-                                 QPdfWriter& pdf) {
+std::optional<Notice> printSlips(const ProgramState& state, const PrintRequest& r, QPdfWriter& pdf,
+                                 bool& painted) {
     const std::int64_t total = std::max(state.columns.systemTotal, state.columns.storedCount);
     if (auto refused = tooManySlips(total, r.perSlip))
         return refused;
@@ -45,54 +45,60 @@ std::optional<Notice> printSlips(const ProgramState& state, const PrintRequest& 
         pages.add(c);
         return true;
     });
-    pages.finish();
+    painted = pages.finish();
     return failure;
 }
 
 int run(const std::vector<std::string>& args) {
     PrintRequest r;
-    if (!parsePrintRequest(args,
-                           {"--sistema", "--schedine", "--tabulato", "--per-schedina", "--modo",
-                            "--carattere", "--sezioni", "--pdf"},
-                           r) ||
-        r.slips == r.listing || r.pdf.empty()) {
+    const bool parsed =
+        parsePrintRequest(args,
+                          {"--sistema", "--schedine", "--tabulato", "--per-schedina", "--modo",
+                           "--carattere", "--sezioni", "--pdf"},
+                          r);
+    if (parsed && r.slips == r.listing)
+        std::cerr << "Indicare --schedine oppure --tabulato, uno dei due\n";
+    else if (parsed && r.pdf.empty())
+        std::cerr << "Indicare il file con --pdf FILE\n";
+    if (!parsed || r.slips == r.listing || r.pdf.empty()) {
         std::cerr << "Uso: varnelo-cli " << kUsage << '\n';
         return kBadInput;
     }
     ProgramState state{ProgramFolder(r.folder)};
-    if (!openPrintedSystem(state, r))
-        return 1;
+    if (const int status = openPrintedSystem(state, r); status != kOk)
+        return status;
     // The printer settings say whether the slips have boxes for the Numeroni.
     SettingsFiles settings;
     for (const Notice& n : loadSettingsFiles(state.folder, settings))
         printNotice(n);
     state.printSettings = settings.print;
     const auto app = guiApplication();
-    // An existing PDF is replaced only by a whole new one.
-    const std::filesystem::path target(r.pdf);
-    const std::filesystem::path partial =
-        target.parent_path() / ("." + target.filename().string() + ".parziale");
+    // An existing PDF is replaced only by a whole new one: the pages go to a
+    // temporary file beside it, renamed into place once written in full.
+    QSaveFile file(QString::fromStdString(r.pdf));
     std::optional<Notice> failure;
-    {
-        QPdfWriter pdf(QString::fromStdString(partial.string()));
+    bool painted = false;
+    if (file.open(QIODevice::WriteOnly)) {
+        QPdfWriter pdf(&file);
         pdf.setResolution(1200);
         pdf.setCreator("Varnelo");
         if (r.slips) {
-            failure = printSlips(state, r, pdf);
+            failure = printSlips(state, r, pdf, painted);
         } else {
             ListingPages pages(pdf, r.size);
             failure = writeSystemListing(
                 state, r.size, r.sections, [&](const std::string& line) { pages.line(line); },
                 [] { return true; });
-            pages.finish();
+            painted = pages.finish();
         }
     }
-    std::error_code ec;
-    if (!failure && (std::filesystem::file_size(partial, ec) == 0 || ec ||
-                     (std::filesystem::rename(partial, target, ec), ec)))
-        failure = Notice{"Errore", {"Impossibile scrivere il file " + r.pdf}};
+    if (!failure && !(painted && file.error() == QFileDevice::NoError && file.commit()))
+        failure = Notice{"Errore",
+                         {"Impossibile scrivere il file " + r.pdf,
+                          "Il disco è pieno o la cartella non è scrivibile: il file di prima "
+                          "resta com'era."}};
     if (failure) {
-        std::filesystem::remove(partial, ec);
+        file.cancelWriting();
         printNotice(*failure);
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "app/cli/Commands.h"
 #include "app/cli/Options.h"
+#include "app/cli/ScratchFolder.h"
 #include "core/ColumnsFileFormat.h"
 #include "core/Delays.h"
 #include "engine/DevelopmentRun.h"
@@ -7,8 +8,6 @@
 #include "system/ProgramState.h"
 #include "system/SystemRun.h"
 #include "system/SystemStorage.h"
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,6 +43,8 @@ bool parse(std::vector<std::string> args, Request& r) {
         if (option == "--sistema") {
             r.system = value;
             ok = !value.empty();
+            if (!ok)
+                std::cerr << kEmptyName << '\n';
         } else if (option == "--numeri")
             ok = numberList(value, "--numeri", r.numbers);
         else if (option == "--fisse")
@@ -93,8 +94,8 @@ void printCounts(const RunResult& result) {
 // header are written back to its files.
 int developSaved(const std::string& folder, const std::string& name) {
     ProgramState state{ProgramFolder(folder)};
-    if (!openSavedSystem(state, name))
-        return kBadInput;
+    if (const int status = openSavedSystem(state, name); status != kOk)
+        return status;
     // Developing would replace the columns with every combination of their numbers.
     if (state.options.imported()) {
         std::cerr << "Il sistema " << name
@@ -126,21 +127,6 @@ int developSaved(const std::string& folder, const std::string& name) {
     return kOk;
 }
 
-// Without --cartella the numbers are developed in a private scratch folder,
-// so that the overflow file of the user's program folder is never touched.
-struct ScratchFolder {
-    std::filesystem::path path;
-    ScratchFolder() {
-        path = std::filesystem::temp_directory_path() /
-               ("varnelo-cli-" + std::to_string(static_cast<long>(::getpid())));
-        std::filesystem::create_directories(path / "qor");
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
 int run(const std::vector<std::string>& arguments) {
     std::vector<std::string> args = arguments;
     const bool folderGiven =
@@ -152,10 +138,15 @@ int run(const std::vector<std::string>& arguments) {
     if (!request.system.empty())
         return developSaved(folder, request.system);
 
+    // Without --cartella the numbers are developed in a scratch folder, so that
+    // the overflow file of the user's program folder is never touched.
     std::optional<ScratchFolder> scratch;
-    if (!folderGiven)
-        scratch.emplace();
-    ProgramState state{ProgramFolder(scratch ? scratch->path : std::filesystem::path(folder))};
+    if (!folderGiven && scratch.emplace().path().empty()) {
+        std::cerr << "Sviluppo: impossibile creare una cartella di lavoro temporanea "
+                     "(controllare TMPDIR)\n";
+        return kFailed;
+    }
+    ProgramState state{ProgramFolder(scratch ? scratch->path() : std::filesystem::path(folder))};
     for (int n : request.numbers)
         state.selection.setState(n, Selection::Chosen);
     for (int n : request.fixed)
@@ -177,16 +168,19 @@ int run(const std::vector<std::string>& arguments) {
     // Lines as in a columns file, so that the output can be saved as one.
     std::string out;
     out.reserve(1 << 20);
+    // A write that fails stops the output; the caller reports it.
     auto flush = [&out] {
-        std::fwrite(out.data(), 1, out.size(), stdout);
+        const bool written = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
         out.clear();
+        return written;
     };
     for (std::int32_t i = 1; i <= result.inMemory; ++i) {
         appendColumnLine(out, state.columns.column(i));
-        if (out.size() >= (1 << 20))
-            flush();
+        if (out.size() >= (1 << 20) && !flush())
+            return kFailed;
     }
-    flush();
+    if (!flush())
+        return kFailed;
     if (result.total > result.inMemory) {
         std::ifstream overflow(state.folder.path("qor/qor.qor"), std::ios::binary);
         std::cout << overflow.rdbuf();

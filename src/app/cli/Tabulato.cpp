@@ -19,8 +19,8 @@ int run(const std::vector<std::string>& args) {
         return kBadInput;
     }
     ProgramState state{ProgramFolder(r.folder)};
-    if (!openPrintedSystem(state, r))
-        return 1;
+    if (const int status = openPrintedSystem(state, r); status != kOk)
+        return status;
     std::string out;
     const auto failure = writeSystemListing(
         state, r.size, r.sections,

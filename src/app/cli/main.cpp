@@ -1,4 +1,5 @@
 #include "app/cli/Commands.h"
+#include "core/ColumnsFile.h"
 #include "core/OutOfMemory.h"
 #include "core/ProgramFolder.h"
 #include "system/ArchiveFollowUp.h"
@@ -7,6 +8,10 @@
 #include "system/SystemName.h"
 #include "system/SystemStorage.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <new>
 
@@ -26,6 +31,25 @@ bool registerCommand(Command command) {
 
 const std::vector<Command>& commands() {
     return registry();
+}
+
+bool programFolderGiven(const std::vector<std::string>& args) {
+    const auto at = std::find(args.begin(), args.end(), "--cartella");
+    if (at == args.end())
+        return true;
+    if (at + 1 == args.end()) {
+        std::cerr << "Manca il valore dell'opzione --cartella\n";
+        return false;
+    }
+    const std::filesystem::path folder(*(at + 1));
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec))
+        return true;
+    if (std::filesystem::exists(folder, ec))
+        std::cerr << "--cartella: " << folder.string() << " non è una cartella\n";
+    else
+        std::cerr << "--cartella: la cartella " << folder.string() << " non esiste\n";
+    return false;
 }
 
 std::string takeFolderOption(std::vector<std::string>& args) {
@@ -62,10 +86,14 @@ std::string columnLines(const std::vector<Column>& columns) {
     return out;
 }
 
-bool openSavedSystem(ProgramState& state, const std::string& name) {
+int openSavedSystem(ProgramState& state, const std::string& name) {
+    if (name.empty()) {
+        std::cerr << kEmptyName << '\n';
+        return kBadInput;
+    }
     if (typedSystemName(name) != name || isReservedSystemName(name)) {
         std::cerr << "Nome di sistema non valido: " << name << '\n';
-        return false;
+        return kBadInput;
     }
     // Opening a settings file of blanks gives a new, empty system; a command
     // would take it for the saved one.
@@ -75,13 +103,34 @@ bool openSavedSystem(ProgramState& state, const std::string& name) {
         parseSystemSettings(text, settings) == SettingsFileState::Empty) {
         printNotice(damagedSystemNotice(name));
         std::cerr << "Il file " << name << ".sse è vuoto: non è un sistema.\n";
-        return false;
+        return kFailed;
     }
+    return openNamedSystem(state, name);
+}
+
+int openNamedSystem(ProgramState& state, const std::string& name) {
     Progress loading;
     const TaskOutcome opened = openSystem(state, name, loading);
     if (!opened.done())
         printNotice(opened.notice.value_or(damagedSystemNotice(name)));
-    return opened.done();
+    // The windows open such a system without its columns; a command would
+    // report on columns it does not have.
+    else if (opened.notice)
+        printNotice(pairRefusedNotice(name));
+    return opened.done() && !opened.notice ? kOk : kFailed;
+}
+
+bool outputWritten() {
+    std::cout.flush();
+    if (std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    const int error = errno;
+    std::cerr << "Impossibile scrivere sull'uscita standard"
+              << (error == ENOSPC  ? ": spazio esaurito sul disco"
+                  : error == EBADF ? ": l'uscita standard è chiusa"
+                                   : "")
+              << '\n';
+    return false;
 }
 
 } // namespace varnelo::cli
@@ -100,10 +149,16 @@ int main(int argc, char** argv) {
     }
     const std::string name = args.front();
     args.erase(args.begin());
+    if (!programFolderGiven(args))
+        return kBadInput;
     for (const auto& c : commands())
         if (c.name == name) {
             try {
-                return c.run(args);
+                const int status = c.run(args);
+                // Output that could not be written is a failure, whatever the command found.
+                if (!outputWritten())
+                    return status == kOk ? kFailed : status;
+                return status;
             } catch (const std::bad_alloc&) {
                 printNotice(varnelo::outOfMemoryNotice());
                 return kNoMemory;

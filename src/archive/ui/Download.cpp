@@ -1,5 +1,7 @@
 #include "archive/ui/Download.h"
 
+#include <algorithm>
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -7,7 +9,49 @@
 
 namespace varnelo {
 
+namespace {
+
+constexpr qint64 kReadBuffer = 256 * 1024;
+
+// The reasons a user can act on, in Italian; Qt's own texts are English.
+QString networkError(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return "il server ha rifiutato la connessione.";
+    case QNetworkReply::RemoteHostClosedError:
+        return "il server ha chiuso la connessione prima della fine.";
+    case QNetworkReply::HostNotFoundError:
+        return "server non trovato (indirizzo sbagliato o rete assente).";
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return "tempo scaduto.";
+    case QNetworkReply::SslHandshakeFailedError:
+        return "connessione sicura non riuscita (certificato non valido?).";
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+        return "troppi rinvii o rinvio non sicuro.";
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return "il proxy non permette la connessione.";
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return "rete non disponibile.";
+    default:
+        return QString("errore %1 della connessione.").arg(static_cast<int>(error));
+    }
+}
+
+} // namespace
+
 Download::Download(QObject* parent) : QObject(parent), manager_(new QNetworkAccessManager(this)) {
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        stop(QString("Scaricamento interrotto: non finito in %1 secondi.")
+                 .arg(limits_.totalMs / 1000.0, 0, 'g', 3));
+    });
     silence_.setSingleShot(true);
     connect(&silence_, &QTimer::timeout, this, [this] {
         stop(QString("Nessuna risposta dal server per %1 secondi.")
@@ -35,6 +79,7 @@ bool Download::start(const QUrl& url, const DownloadLimits& limits) {
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
     reply_ = manager_->get(request);
+    reply_->setReadBufferSize(std::min(kReadBuffer, limits_.maxBytes + 1));
     connect(reply_, &QNetworkReply::readyRead, this, [this] {
         silence_.start(limits_.silenceMs);
         body_ += reply_->readAll();
@@ -52,6 +97,7 @@ bool Download::start(const QUrl& url, const DownloadLimits& limits) {
     });
     connect(reply_, &QNetworkReply::finished, this, &Download::done);
     silence_.start(limits_.silenceMs);
+    deadline_.start(limits_.totalMs);
     return true;
 }
 
@@ -68,6 +114,7 @@ void Download::stop(const QString& reason) {
 
 void Download::done() {
     silence_.stop();
+    deadline_.stop();
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
     reply->deleteLater();
@@ -80,7 +127,7 @@ void Download::done() {
     else if (status >= 400)
         error_ = QString("Il server ha risposto con l'errore HTTP %1.").arg(status);
     else if (reply->error() != QNetworkReply::NoError)
-        error_ = "Errore di rete: " + reply->errorString();
+        error_ = "Errore di rete: " + networkError(reply->error());
     else if (length.isValid() && length.toLongLong() != body_.size())
         error_ = QString("Risposta incompleta: %1 byte su %2.")
                      .arg(body_.size())

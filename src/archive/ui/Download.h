@@ -11,14 +11,18 @@ class QNetworkReply;
 
 namespace varnelo {
 
-// How long a download may stay silent and how much it may bring.
+// How long a download may stay silent, how much it may bring and how long
+// it may take in all.
 struct DownloadLimits {
     int silenceMs = 30000;
     qint64 maxBytes = 32 << 20;
+    int totalMs = 300000;
 };
 
 // One GET over http or https, redirects followed, stopped by a silence
-// longer than the limit, a body over the size limit, or cancel().
+// longer than the limit, a body over the size limit, a download longer than
+// the overall limit, or cancel(). The network's buffer is kept small, so
+// memory stays near the size limit whatever the server sends.
 class Download : public QObject {
     Q_OBJECT
   public:
@@ -46,6 +50,7 @@ class Download : public QObject {
     QNetworkAccessManager* manager_;
     QNetworkReply* reply_ = nullptr;
     QTimer silence_;
+    QTimer deadline_;
     DownloadLimits limits_;
     QByteArray body_;
     QString error_;

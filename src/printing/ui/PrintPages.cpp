@@ -177,11 +177,10 @@ void SlipPages::addReceipt(const std::vector<ReceiptLine>& lines,
     ++pages_;
 }
 
-void SlipPages::finish() {
+bool SlipPages::finish() {
     if (!slip_.empty())
         drawSlip();
-    if (ok())
-        painter_->end();
+    return ok() && painter_->end();
 }
 
 struct ListingPages::State {
@@ -231,9 +230,8 @@ void ListingPages::line(const std::string& text) {
     }
 }
 
-void ListingPages::finish() {
-    if (ok())
-        d_->painter.end();
+bool ListingPages::finish() {
+    return ok() && d_->painter.end();
 }
 
 int ListingPages::pages() const {

@@ -71,7 +71,8 @@ class SlipPages {
     // The last slip, then the receipt on a page of its own after the slips.
     void addReceipt(const std::vector<ReceiptLine>& lines,
                     const std::array<std::uint32_t, 11>& colours, const QImage& picture);
-    void finish();
+    // False when the painter could not start or end its last page.
+    bool finish();
     std::int64_t pages() const { return pages_; }
 
   private:
@@ -97,7 +98,8 @@ class ListingPages {
     ListingPages& operator=(const ListingPages&) = delete;
     bool ok() const;
     void line(const std::string& text);
-    void finish();
+    // False when the painter could not start or end its last page.
+    bool finish();
     int pages() const;
 
   private:
