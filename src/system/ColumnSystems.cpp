@@ -97,6 +97,11 @@ std::optional<Notice> readColumnSystem(const ProgramFolder& folder, const std::s
     return std::nullopt;
 }
 
+std::optional<Notice> systemColumnsProblem(const ProgramFolder& folder, const std::string& name) {
+    std::vector<Column> all;
+    return readColumnSystem(folder, name, all);
+}
+
 Selection pairSource(const Selection& first, const Selection& second) {
     Selection both;
     for (int n = 1; n <= kMaxNumber; ++n)

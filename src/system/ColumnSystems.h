@@ -25,6 +25,11 @@ inline constexpr std::size_t kJoinFirstLimit = 20000;
 std::optional<Notice> readColumnSystem(const ProgramFolder& folder, const std::string& name,
                                        std::vector<Column>& out, Selection* source = nullptr);
 
+// Whether another window may take the columns of a saved system: refused
+// as readColumnSystem refuses it, a columns file that is not the one saved
+// with the settings included.
+std::optional<Notice> systemColumnsProblem(const ProgramFolder& folder, const std::string& name);
+
 // What a result of two systems keeps of them: the Numeroni and the fixed
 // numbers of either.
 Selection pairSource(const Selection& first, const Selection& second);

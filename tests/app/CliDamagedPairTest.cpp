@@ -37,8 +37,9 @@ TEST(CliDamagedPair, EveryReaderRefusesAColumnsFileTheSettingsDisown) {
     for (const auto& d : damages) {
         TestFolder t;
         savedSystem(t.folder(), "pieno", kFour, {});
-        ASSERT_TRUE(saveColumnSystem(t.folder(), "colonne", kFour).done());
-        ASSERT_TRUE(saveColumnSystem(t.folder(), "altro", {col(7, 8, 9, 10, 11)}).done());
+        ASSERT_TRUE(saveColumnSystem(t.folder(), "colonne", kFour, Selection{}).done());
+        ASSERT_TRUE(
+            saveColumnSystem(t.folder(), "altro", {col(7, 8, 9, 10, 11)}, Selection{}).done());
         for (const char* system : {"pieno", "colonne"}) {
             writeFile(t / (std::string("qor/") + system + ".cna"), d.columns);
             for (std::string command : commands) {

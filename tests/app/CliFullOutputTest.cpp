@@ -25,7 +25,7 @@ TEST(CliFullOutput, EveryPrintingCommandFailsWhenItsOutputCannotBeWritten) {
     const std::vector<Column> columns = {col(1, 2, 3, 4, 5), col(1, 2, 3, 4, 6),
                                          col(6, 7, 8, 9, 10)};
     savedSystem(t.folder(), "mio", columns, {});
-    ASSERT_TRUE(saveColumnSystem(t.folder(), "altro", columns).done());
+    ASSERT_TRUE(saveColumnSystem(t.folder(), "altro", columns, Selection{}).done());
     const auto input = t / "colonne.txt";
     writeFile(input, "1 2 3 4 5\n6 7 8 9 10\n");
     const std::string dir = " --cartella " + t.root.string();

@@ -31,7 +31,7 @@ TEST(CliReadOnlyFolder, ReadingCommandsWriteNothingInTheFolder) {
     const std::vector<Column> columns = {col(1, 2, 3, 4, 5), col(1, 2, 3, 4, 6),
                                          col(6, 7, 8, 9, 10)};
     savedSystem(t.folder(), "mio", columns, {2});
-    ASSERT_TRUE(saveColumnSystem(t.folder(), "altro", columns).done());
+    ASSERT_TRUE(saveColumnSystem(t.folder(), "altro", columns, Selection{}).done());
     const std::string pdf = (outside / "mio.pdf").string();
     const char* commands[] = {
         "tabulato --sistema mio",

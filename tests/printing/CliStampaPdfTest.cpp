@@ -1,3 +1,4 @@
+#include "core/FolderLock.h"
 #include "printing/PrintFiles.h"
 #include "printing/SlipLayout.h"
 #include "support/PdfPages.h"
@@ -207,8 +208,10 @@ TEST(CliStampaPdf, AFullDiskLeavesTheOldPdfAsItWas) {
                   std::string::npos)
             << test::readFile(err);
         EXPECT_EQ(test::readFile(pdf), good);
+        // The save of the fixture left the folder's lock file.
         for (const auto& entry : std::filesystem::directory_iterator(f.root))
-            EXPECT_FALSE(entry.is_regular_file() && entry.path() != pdf && entry.path() != err)
+            EXPECT_FALSE(entry.is_regular_file() && entry.path() != pdf && entry.path() != err &&
+                         entry.path().filename() != FolderLock::kFileName)
                 << entry.path();
     }
 }

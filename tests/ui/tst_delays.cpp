@@ -6,6 +6,7 @@
 #include "conditions/ui/IntervalRowsEditor.h"
 #include "shell/ui/Varnelo.h"
 #include "support/Columns.h"
+#include "system/ColumnSystems.h"
 #include "system/SystemStorage.h"
 
 #include <QAbstractButton>
@@ -438,25 +439,12 @@ class DelaysTest : public QObject {
 
     // "Sistemi": a system of 1200 columns loads its first 1000 with the notice.
     void aLargeSystemImportsItsFirstThousandColumns() {
-        state_->systemName = "grande";
-        Progress saving;
-        QVERIFY(saveSystem(*state_, saving).done());
-        QFile cna(program_->path("qor/grande.cna"));
-        QVERIFY(cna.open(QIODevice::WriteOnly));
         std::vector<Column> written;
         forEachColumn(firstThirty(), [&](const Column& c) {
             if (written.size() < 1200)
                 written.push_back(c);
         });
-        for (const Column& c : written)
-            cna.write(QString("%1 %2 %3 %4 %5\r\n")
-                          .arg(c[0])
-                          .arg(c[1])
-                          .arg(c[2])
-                          .arg(c[3])
-                          .arg(c[4])
-                          .toLatin1());
-        cna.close();
+        QVERIFY(saveColumnSystem(state_->folder, "grande", written, Selection{}).done());
 
         QWidget* w = openItem(24, "ColAndOr");
         auto* source = w->findChild<QComboBox*>("Combo1");

@@ -6,6 +6,7 @@
 #include "conditions/FamilyFiles.h"
 #include "shell/ui/Varnelo.h"
 #include "support/Columns.h"
+#include "system/ColumnSystems.h"
 #include "system/SystemStorage.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,7 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <filesystem>
 #include <memory>
 #include <random>
 
@@ -192,6 +194,42 @@ class FiltersTest : public QObject {
         QVERIFY(kept > 0 && kept < binomial(30, 5));
         QCOMPARE(status(), QString("Colonne finali = %1").arg(kept));
         QCOMPARE(app_->commandLineStatus("filtri"), status());
+    }
+
+    // The columns of a system whose columns file is not the one saved with
+    // its settings are never imported; its sound neighbour still is.
+    void aMismatchedSystemIsNotImported() {
+        const ProgramFolder& folder = state_->folder;
+        QVERIFY(saveColumnSystem(folder, "misto",
+                                 {test::col(1, 2, 3, 4, 5), test::col(6, 7, 8, 9, 10)}, Selection{})
+                    .done());
+        QVERIFY(saveColumnSystem(folder, "sano",
+                                 {test::col(11, 12, 13, 14, 15), test::col(1, 3, 5, 7, 9)},
+                                 Selection{})
+                    .done());
+        std::filesystem::copy_file(folder.path("qor/sano.cna"), folder.path("qor/misto.cna"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        QWidget* w = openList();
+        QVERIFY(w);
+        clickButton(w, "CommImporta");
+        clickButton(window("ColonneFiltroMatr"), "CommSistemi");
+        QWidget* systems = window("ColFilUsciteSistem");
+        QVERIFY(systems);
+        auto* list = systems->findChild<QListWidget*>("ListSistemi");
+        const auto choose = [list](const QString& name) {
+            for (int r = 0; r < list->count(); ++r)
+                if (list->item(r)->data(Qt::UserRole).toString() == name)
+                    list->setCurrentRow(r);
+        };
+        choose("misto");
+        auto seen = answerNotice();
+        clickButton(systems, "CommImporta");
+        QTRY_COMPARE(seen->title, QString("Sistema non integro:"));
+        QCOMPARE(grid(w)->model()->rowCount(), 1);
+        choose("sano");
+        clickButton(systems, "CommImporta");
+        QCOMPARE(grid(w)->model()->rowCount(), 3);
+        QCOMPARE(cell(w, 0), QString("11 12 13 14 15"));
     }
 
     // Every refusal shows its notice and leaves the list as it was.

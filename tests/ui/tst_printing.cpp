@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 #include "WidgetDriving.h"
+#include "core/FolderLock.h"
 #include "core/SettingsFiles.h"
 #include "printing/ui/ImpostaStampa.h"
 #include "printing/ui/StampaTab.h"
@@ -40,8 +41,11 @@ std::string coreListing(const ProgramState& s, ListingSize size, const ListingSe
     return lines;
 }
 
+// The files of a folder but the program folder's lock, which every save leaves.
 QStringList filesIn(const QString& dir) {
-    return QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(QString(FolderLock::kFileName));
+    return files;
 }
 
 } // namespace

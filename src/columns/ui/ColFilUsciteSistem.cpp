@@ -3,6 +3,7 @@
 #include "columns/FilterSources.h"
 #include "columns/ui/FilterFields.h"
 #include "columns/ui/FilterListDraft.h"
+#include "system/ColumnSystems.h"
 #include "system/ProgramState.h"
 #include "system/SystemList.h"
 #include "ui/DialogParts.h"
@@ -83,10 +84,10 @@ void ColFilUsciteSistem::importSystem() {
     const QListWidgetItem* item = systems_->currentItem();
     if (!item || !accepted(checkHitRange(systemHits_->first(), systemHits_->last())))
         return;
+    const std::string name = item->data(Qt::UserRole).toString().toStdString();
     std::vector<Column> columns;
-    if (!accepted(readSystemColumns(state().folder,
-                                    item->data(Qt::UserRole).toString().toStdString(),
-                                    draft().size(), columns)))
+    if (!accepted(systemColumnsProblem(state().folder, name)) ||
+        !accepted(readSystemColumns(state().folder, name, draft().size(), columns)))
         return;
     add(filterColumnsOf(columns, systemHits_->first(), systemHits_->last()));
 }

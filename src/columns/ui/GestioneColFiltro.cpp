@@ -4,6 +4,7 @@
 #include "columns/ui/FilterFields.h"
 #include "columns/ui/FilterListDraft.h"
 #include "conditions/FamilyFiles.h"
+#include "system/ColumnSystems.h"
 #include "system/ProgramState.h"
 #include "system/SystemList.h"
 #include "ui/Avviso.h"
@@ -113,7 +114,8 @@ bool GestioneColFiltro::readCurrent(std::vector<ListColumn>& columns, std::strin
     }
     default: {
         std::vector<Column> read;
-        if (!accepted(readSystemColumns(state().folder, name, 0, read)))
+        if (!accepted(systemColumnsProblem(state().folder, name)) ||
+            !accepted(readSystemColumns(state().folder, name, 0, read)))
             return false;
         columns = filterColumnsOf(read, hits_->first(), hits_->last());
         return true;

@@ -5,6 +5,7 @@
 #include "conditions/QuadroTools.h"
 #include "conditions/ui/QuadroImport.h"
 #include "core/SavedColumns.h"
+#include "system/ColumnSystems.h"
 #include "system/ProgramState.h"
 #include "system/SystemList.h"
 #include "ui/Text.h"
@@ -106,7 +107,9 @@ bool ColAndOrUsciteSist::importInto(AndOrQuadro& quadro, int minHits, int maxHit
     // One column more than the room tells the import that it was cut.
     std::vector<Column> columns;
     std::size_t total = 0;
-    notice = readSavedColumns(state().folder, name, room + 1, columns, total);
+    notice = systemColumnsProblem(state().folder, name);
+    if (!notice)
+        notice = readSavedColumns(state().folder, name, room + 1, columns, total);
     if (notice)
         return false;
     notice = importSystemColumns(quadro, columns, minHits, maxHits);
