@@ -266,7 +266,9 @@ inline bool visitTourStop(QMainWindow* main, const TourStop& stop,
 // closed. Gives the objectName of every window seen and the class that
 // showed it, in `seen`. Qt's own dialogs (file, input) are not ours and left
 // out. With VARNELO_GUIDA_IMMAGINI set to a folder, every window is pictured
-// there under its name, in few colours, as the guide's pages show it.
+// there under its name, in few colours, as the guide's pages show it. The
+// guide takes the fit test's pictures at 1280x800 where it has them (the
+// windows at the size a player sees them), brought to 256 colours.
 inline void tourWindows(varnelo::Varnelo& main, std::map<QString, QString>& seen) {
     const auto record = [&seen](QWidget* w) {
         const QString className = QString::fromLatin1(w->metaObject()->className());
