@@ -31,7 +31,9 @@ struct TourStop {
     // Steps separated by '/': the first is a menu item ("Menu(index)") or a
     // toolbar key ("Bar:Key"); each further step clicks the button of that
     // objectName in the window the previous step showed, or picks an item
-    // from a drop-down list ("List=item").
+    // from a drop-down list ("List=item") or double-clicks the line of a
+    // list that reads so ("List@item"). A step that shows no stop's window
+    // (a tick, say) leaves the next step in the same window.
     const char* path;
     // The window that shows: its objectName, which is its class as the
     // program names it.
@@ -43,7 +45,9 @@ struct TourStop {
 inline const std::vector<TourStop>& windowTour() {
     static const std::vector<TourStop> stops = {
         {"MenuFile(2)", "GestioneSistemi", true},
+        {"MenuFile(5)", "GestioneSalva", true},
         {"MenuFile(6)", "Importa"},
+        {"MenuFile(9)", "ImportaDaTesto", true},
         {"CondProgramma(1)", "CondBaricentro"},
         {"CondProgramma(2)", "Condizioni3"},
         {"CondProgramma(3)", "ColonneFiltro"},
@@ -52,6 +56,7 @@ inline const std::vector<TourStop>& windowTour() {
         {"CondProgramma(3)/CommImporta/CommSistemi", "ColFilUsciteSistem"},
         {"CondProgramma(3)/CommEliminaDa", "ColonneFiltroElimona"},
         {"CondProgramma(3)/CommGestione", "GestioneColFiltro"},
+        {"CondProgramma(3)/CommSalva", "SalvaColonneFiltro", true},
         {"CondProgramma(3)/CommPunteggio", "ColonneFiltroUguali"},
         {"CondProgramma(3)/CommSostituisci", "ColonneFiltroCambia"},
         {"CondProgramma(3)/CommAnalisi(0)", "ColonneFiltroAnalisi"},
@@ -87,10 +92,12 @@ inline const std::vector<TourStop>& windowTour() {
         {"Condizioni(8)", "Sequele1"},
         {"Condizioni(9)", "Pronostico"},
         {"Condizioni(10)", "CondizioniInGioco"},
+        {"Condizioni(10)/MSFCondizioni@Distanza tra Numeri", "Condizioni4"},
         {"Condizioni(12)", "PicchettoS"},
         {"Condizioni(9)/CalcSviluppo(12)", "Cadenze"},
         {"Condizioni(9)/CalcSviluppo(1)", "GestRidottiP"},
         {"ColonneSistema(1)", "ColonneSulVideo"},
+        {"ColonneSistema(1)/TastiColViveo(8)", "SalvaColonne", true},
         {"ColonneSistema(2)", "spoglio"},
         {"ColonneSistema(3)", "Tortaa"},
         {"ColonneSistema(4)", "Comfronto"},
@@ -101,6 +108,7 @@ inline const std::vector<TourStop>& windowTour() {
         {"MenuColVincenti(0)/CommApri", "GestioneRidotto"},
         {"MenuColVincenti(2)", "Quote"},
         {"MenuColVincenti(7)", "UnisciColonne"},
+        {"MenuColVincenti(7)/CommSistema1", "GestioneUnione", true},
         {"MenuColVincenti(8)", "ConfrontaColonne"},
         {"MenuArchivio(1)", "ColonneUscite", true},
         {"MenuArchivio(2)", "Collegamento"},
@@ -126,6 +134,9 @@ inline const std::vector<TourStop>& windowTour() {
         {"Ricevitori(0)", "GestRidotti"},
         {"MenHelp(3)", "Forum", true},
         {"Bar:SviluppaLeColonne", "SviluppoS"},
+        // Last: a reduced table and the orthogonal option take the system's columns.
+        {"Ricevitori(0)/CommAdatta", "SvilupPerRid"},
+        {"Condizioni(1)/Check3/CalcSviluppo(1)/Bar:SviluppaLeColonne", "SviluppoOrtogonale"},
     };
     return stops;
 }
@@ -193,6 +204,21 @@ inline bool takeTourStep(QMainWindow* main, QWidget* shown, const QString& step)
         QTest::keyClick(items, Qt::Key_Return);
         return true;
     }
+    if (const qsizetype at = step.indexOf('@'); at > 0) {
+        auto* list = shown->findChild<QAbstractItemView*>(step.left(at));
+        const QModelIndexList found =
+            list ? list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                        step.mid(at + 1), 1, Qt::MatchExactly)
+                 : QModelIndexList();
+        if (found.isEmpty() || !list->isVisible())
+            return false;
+        list->scrollTo(found.first());
+        const QPoint spot = list->visualRect(found.first()).center();
+        // A double click is the second press of a click on the same line.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, spot);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, spot);
+        return true;
+    }
     auto* button = shown->findChild<QAbstractButton*>(step);
     if (!button || !button->isVisible() || !button->isEnabled())
         return false;
@@ -244,13 +270,17 @@ inline bool visitTourStop(QMainWindow* main, const TourStop& stop,
             return false;
         if (last && stop.modal)
             return QTest::qWaitFor([&visited] { return visited; }, 5000);
-        // Every step before the last shows a window that is a stop of its own.
+        // A step before the last shows a window that is a stop of its own,
+        // or stays in the window it is in.
         QString expected = stop.window;
         if (!last) {
+            expected.clear();
             const QString prefix = QStringList(steps.mid(0, i + 1)).join('/');
             for (const TourStop& s : windowTour())
                 if (prefix == s.path)
                     expected = s.window;
+            if (expected.isEmpty())
+                continue;
         }
         if (!QTest::qWaitFor([&] { return (shown = shownWindow(main, expected)) != nullptr; },
                              3000))

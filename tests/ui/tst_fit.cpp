@@ -310,6 +310,13 @@ class FitTest : public QObject {
         send(QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
     }
     void quit() {
+        // A notice that the end of the last run brings is read and closed.
+        QTimer notices;
+        QObject::connect(&notices, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        notices.start(20);
         QTRY_VERIFY_WITH_TIMEOUT(!main().isBusy(), 30000);
         program_->state->modified = false;
         main().close();
