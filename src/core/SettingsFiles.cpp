@@ -30,7 +30,7 @@ template <std::size_t N>
 void writeTexts(const ProgramFolder& folder, const char* name,
                 const std::array<std::string, N>& values, std::vector<Notice>& notices) {
     std::string error;
-    if (!writeSettingsLines(folder.path(name),
+    if (!writeSettingsLines(folder, folder.path(name),
                             std::vector<std::string>(values.begin(), values.end()), error))
         notices.push_back(writeNotice(error));
 }
@@ -152,7 +152,7 @@ bool saveProgramSettings(const ProgramFolder& folder, const ProgramSettings& s,
                                             std::to_string(s.slipFormat),
                                             std::to_string(s.printOption)};
     std::string error;
-    if (writeSettingsLines(folder.path("enal/varie.csv"), lines, error))
+    if (writeSettingsLines(folder, folder.path("enal/varie.csv"), lines, error))
         return true;
     notice = writeNotice(error);
     return false;
@@ -189,7 +189,7 @@ std::vector<Notice> saveSettingsFiles(const ProgramFolder& folder, const Setting
     for (const auto& [name, place] : s.windows.namedPlaces())
         lines.push_back(WindowPositions::namedLine(name, place));
     std::string error;
-    if (!writeSettingsLines(folder.path("enal/quadri.csv"), lines, error))
+    if (!writeSettingsLines(folder, folder.path("enal/quadri.csv"), lines, error))
         notices.push_back(writeNotice(error));
     writeTexts(folder, "enal/stampante.csv", s.print.printer, notices);
     writeTexts(folder, "enal/couscit2.txt", s.print.couponOutput, notices);
