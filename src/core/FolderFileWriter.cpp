@@ -15,12 +15,16 @@ std::atomic<std::chrono::milliseconds::rep> waitMs{FolderLock::kDefaultWait.coun
 
 bool writeFolderFile(const ProgramFolder& folder, const std::filesystem::path& target,
                      std::string_view content, std::string& error) {
-    const FolderLock lock(folder.root(), std::chrono::milliseconds(waitMs.load()));
+    const FolderLock lock(folder.root(), folderFileWait());
     if (!lock.held()) {
         error = lock.error();
         return false;
     }
     return writeFileAtomically(target, content, error);
+}
+
+std::chrono::milliseconds folderFileWait() {
+    return std::chrono::milliseconds(waitMs.load());
 }
 
 void setFolderFileWait(std::chrono::milliseconds wait) {

@@ -16,6 +16,7 @@ bool writeFolderFile(const ProgramFolder& folder, const std::filesystem::path& t
                      std::string_view content, std::string& error);
 
 // How long writeFolderFile waits for the folder; tests shorten it.
+std::chrono::milliseconds folderFileWait();
 void setFolderFileWait(std::chrono::milliseconds wait);
 
 } // namespace varnelo

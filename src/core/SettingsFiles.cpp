@@ -1,5 +1,7 @@
 #include "core/SettingsFiles.h"
 
+#include "core/FolderFileWriter.h"
+#include "core/FolderLock.h"
 #include "core/SettingsLines.h"
 
 #include <algorithm>
@@ -182,6 +184,10 @@ std::vector<Notice> loadSettingsFiles(const ProgramFolder& folder, SettingsFiles
 }
 
 std::vector<Notice> saveSettingsFiles(const ProgramFolder& folder, const SettingsFiles& s) {
+    // One wait for the four files, and none of them written when the folder stays held.
+    const FolderLock lock(folder.root(), folderFileWait());
+    if (!lock.held())
+        return {writeNotice(lock.error())};
     std::vector<Notice> notices;
     std::vector<std::string> lines;
     for (int i = 1; i <= WindowPositions::kEntries; ++i)
