@@ -1,6 +1,6 @@
 #include "archive/DownloadAddresses.h"
 
-#include "core/AtomicWriter.h"
+#include "core/FolderFileWriter.h"
 #include "core/TextFile.h"
 
 #include <vector>
@@ -37,7 +37,7 @@ bool writeDownloadAddresses(const ProgramFolder& folder, const DownloadAddresses
     // The default page stays out of the file, so that a later default reaches it.
     if (addresses.homePage != kDefaultHomePage)
         lines.push_back(addresses.homePage);
-    return writeFileAtomically(folder.path(kFile), joinLines(lines), error);
+    return writeFolderFile(folder, folder.path(kFile), joinLines(lines), error);
 }
 
 } // namespace varnelo

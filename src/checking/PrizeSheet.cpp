@@ -1,6 +1,6 @@
 #include "checking/PrizeSheet.h"
 
-#include "core/AtomicWriter.h"
+#include "core/FolderFileWriter.h"
 #include "core/TextFile.h"
 
 #include <vector>
@@ -133,7 +133,7 @@ std::optional<Notice> readPrizeSheet(const ProgramFolder& folder, PrizeSheet& sh
 }
 
 bool writePrizeSheet(const ProgramFolder& folder, const PrizeSheet& sheet, std::string& error) {
-    return writeFileAtomically(prizeSheetFile(folder), prizeSheetText(sheet), error);
+    return writeFolderFile(folder, prizeSheetFile(folder), prizeSheetText(sheet), error);
 }
 
 PrizeSheetLines prizeSheetLines(const PrizeSheet& sheet) {

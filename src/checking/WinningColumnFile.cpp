@@ -1,6 +1,6 @@
 #include "checking/WinningColumnFile.h"
 
-#include "core/AtomicWriter.h"
+#include "core/FolderFileWriter.h"
 #include "core/TextFile.h"
 
 #include <filesystem>
@@ -50,7 +50,7 @@ std::optional<Notice> parseWinningColumn(std::string_view text, Combination& com
 
 bool saveWinningColumn(const ProgramFolder& folder, const Combination& combination,
                        std::string& error) {
-    return writeFileAtomically(folder.path(kFile), formatWinningColumn(combination), error);
+    return writeFolderFile(folder, folder.path(kFile), formatWinningColumn(combination), error);
 }
 
 std::optional<Notice> loadWinningColumn(const ProgramFolder& folder, Combination& combination) {

@@ -2,7 +2,7 @@
 
 #include "conditions/ComparisonDraws.h"
 
-#include "core/AtomicWriter.h"
+#include "core/FolderFileWriter.h"
 #include "core/TextFile.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ std::optional<Notice> write(const ProgramFolder& folder, const std::string& rela
     std::error_code ec;
     std::filesystem::create_directories(target.parent_path(), ec);
     std::string error;
-    if (!writeFileAtomically(target, text, error))
+    if (!writeFolderFile(folder, target, text, error))
         return fileNotice(error);
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #include "core/BackgroundPicture.h"
 
-#include "core/AtomicWriter.h"
+#include "core/FolderFileWriter.h"
 #include "core/TextFile.h"
 
 namespace varnelo {
@@ -22,7 +22,8 @@ std::string loadBackgroundPath(const ProgramFolder& folder) {
 }
 
 bool saveBackgroundPath(const ProgramFolder& folder, const std::string& path, std::string& error) {
-    return writeFileAtomically(folder.path(kFile), path.empty() ? "" : joinLines({path}), error);
+    return writeFolderFile(folder, folder.path(kFile), path.empty() ? "" : joinLines({path}),
+                           error);
 }
 
 } // namespace varnelo

@@ -1,5 +1,7 @@
 #include "core/SettingsFiles.h"
 
+#include "core/FolderFileWriter.h"
+#include "core/FolderLock.h"
 #include "core/SettingsLines.h"
 
 #include <algorithm>
@@ -30,7 +32,7 @@ template <std::size_t N>
 void writeTexts(const ProgramFolder& folder, const char* name,
                 const std::array<std::string, N>& values, std::vector<Notice>& notices) {
     std::string error;
-    if (!writeSettingsLines(folder.path(name),
+    if (!writeSettingsLines(folder, folder.path(name),
                             std::vector<std::string>(values.begin(), values.end()), error))
         notices.push_back(writeNotice(error));
 }
@@ -152,7 +154,7 @@ bool saveProgramSettings(const ProgramFolder& folder, const ProgramSettings& s,
                                             std::to_string(s.slipFormat),
                                             std::to_string(s.printOption)};
     std::string error;
-    if (writeSettingsLines(folder.path("enal/varie.csv"), lines, error))
+    if (writeSettingsLines(folder, folder.path("enal/varie.csv"), lines, error))
         return true;
     notice = writeNotice(error);
     return false;
@@ -182,6 +184,10 @@ std::vector<Notice> loadSettingsFiles(const ProgramFolder& folder, SettingsFiles
 }
 
 std::vector<Notice> saveSettingsFiles(const ProgramFolder& folder, const SettingsFiles& s) {
+    // One wait for the four files, and none of them written when the folder stays held.
+    const FolderLock lock(folder.root(), folderFileWait());
+    if (!lock.held())
+        return {writeNotice(lock.error())};
     std::vector<Notice> notices;
     std::vector<std::string> lines;
     for (int i = 1; i <= WindowPositions::kEntries; ++i)
@@ -189,7 +195,7 @@ std::vector<Notice> saveSettingsFiles(const ProgramFolder& folder, const Setting
     for (const auto& [name, place] : s.windows.namedPlaces())
         lines.push_back(WindowPositions::namedLine(name, place));
     std::string error;
-    if (!writeSettingsLines(folder.path("enal/quadri.csv"), lines, error))
+    if (!writeSettingsLines(folder, folder.path("enal/quadri.csv"), lines, error))
         notices.push_back(writeNotice(error));
     writeTexts(folder, "enal/stampante.csv", s.print.printer, notices);
     writeTexts(folder, "enal/couscit2.txt", s.print.couponOutput, notices);

@@ -1,6 +1,6 @@
 #include "core/SettingsLines.h"
 
-#include "core/AtomicWriter.h"
+#include "core/FolderFileWriter.h"
 #include "core/TextFile.h"
 
 #include <algorithm>
@@ -80,9 +80,9 @@ std::string SettingsLines::text(std::size_t i, const std::string& fallback) cons
     return i < lines_.size() ? lines_[i] : fallback;
 }
 
-bool writeSettingsLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
-                        std::string& error) {
-    return writeFileAtomically(path, joinLines(lines), error);
+bool writeSettingsLines(const ProgramFolder& folder, const std::filesystem::path& path,
+                        const std::vector<std::string>& lines, std::string& error) {
+    return writeFolderFile(folder, path, joinLines(lines), error);
 }
 
 std::string decimalText(double value, int decimals) {

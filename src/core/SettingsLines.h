@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ProgramFolder.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -35,9 +37,10 @@ class SettingsLines {
     std::string error_;
 };
 
-// Writes the lines with CRLF ends over the file, through a temporary file.
-bool writeSettingsLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
-                        std::string& error);
+// Writes the lines with CRLF ends over a file of the program folder, through a
+// temporary file and under the folder's lock.
+bool writeSettingsLines(const ProgramFolder& folder, const std::filesystem::path& path,
+                        const std::vector<std::string>& lines, std::string& error);
 
 // "1" / "0".
 inline std::string flagText(bool on) {

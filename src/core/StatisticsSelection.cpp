@@ -63,7 +63,7 @@ bool saveSearchSettings(const ProgramFolder& folder, const SearchSettings& s, st
         lines.push_back(std::to_string(e));
     lines.push_back(std::to_string(s.first));
     lines.push_back(std::to_string(s.last));
-    return writeSettingsLines(folder.path("enal/Ricerca.txt"), lines, error);
+    return writeSettingsLines(folder, folder.path("enal/Ricerca.txt"), lines, error);
 }
 
 std::vector<Draw> selectDraws(const std::vector<Draw>& archive, const SearchSettings& s) {

@@ -1,6 +1,6 @@
 #include "printing/PrintFiles.h"
 
-#include "core/AtomicWriter.h"
+#include "core/FolderFileWriter.h"
 #include "core/TextFile.h"
 
 #include <span>
@@ -97,8 +97,8 @@ bool writeSlipPrintSettings(const ProgramFolder& folder, const SlipPrintSettings
     second.push_back(s.theme);
     second.push_back(s.changePicture ? 1 : 0);
     second.insert(second.end(), s.kept.begin(), s.kept.end());
-    return writeFileAtomically(folder.path(kSlipFile), joinLines({tabbed(first), tabbed(second)}),
-                               error);
+    return writeFolderFile(folder, folder.path(kSlipFile),
+                           joinLines({tabbed(first), tabbed(second)}), error);
 }
 
 CalibrationSettings readCalibration(const ProgramFolder& folder, std::optional<Notice>& notice) {
@@ -134,8 +134,8 @@ bool writeCalibration(const ProgramFolder& folder, const CalibrationSettings& s,
                                           SlipGeometry::markHeight,
                                           s.kept[0],
                                           s.kept[1]};
-    return writeFileAtomically(folder.path(kCalibrationFile),
-                               joinLines({tabbed(first), tabbed(s.keptLine)}), error);
+    return writeFolderFile(folder, folder.path(kCalibrationFile),
+                           joinLines({tabbed(first), tabbed(s.keptLine)}), error);
 }
 
 ListingSize readListingSize(const ProgramFolder& folder) {
@@ -154,8 +154,8 @@ ListingSize readListingSize(const ProgramFolder& folder) {
 }
 
 bool writeListingSize(const ProgramFolder& folder, ListingSize size, std::string& error) {
-    return writeFileAtomically(folder.path(kSizeFile),
-                               joinLines({std::to_string(static_cast<int>(size))}), error);
+    return writeFolderFile(folder, folder.path(kSizeFile),
+                           joinLines({std::to_string(static_cast<int>(size))}), error);
 }
 
 PrinterChoice printerChoice(const std::array<std::string, 5>& values) {

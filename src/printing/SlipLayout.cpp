@@ -1,6 +1,6 @@
 #include "printing/SlipLayout.h"
 
-#include "core/AtomicWriter.h"
+#include "core/FolderFileWriter.h"
 #include "core/Numbers.h"
 #include "core/TextFile.h"
 
@@ -99,7 +99,7 @@ bool writeSlipLayout(const ProgramFolder& folder, const SlipLayout& layout, std:
             lines.push_back(std::to_string(p.x));
             lines.push_back(std::to_string(p.y));
         }
-    return writeFileAtomically(folder.path(kLayoutFile), joinLines(lines), error);
+    return writeFolderFile(folder, folder.path(kLayoutFile), joinLines(lines), error);
 }
 
 } // namespace varnelo

@@ -1,6 +1,6 @@
 #include "reduced/PersonalTable.h"
 
-#include "core/AtomicWriter.h"
+#include "core/FolderFileWriter.h"
 #include "core/TextFile.h"
 
 #include <algorithm>
@@ -114,7 +114,7 @@ std::optional<Notice> savePersonalTable(const ProgramFolder& folder, const std::
     std::error_code ec;
     std::filesystem::create_directories(folder.path("ridotti"), ec);
     std::string error;
-    if (!writeFileAtomically(tablePath(folder, name), formatPersonalTable(table), error))
+    if (!writeFolderFile(folder, tablePath(folder, name), formatPersonalTable(table), error))
         return fileNotice(error, name + ".rid");
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #include "reduced/ReducedSlip.h"
 
-#include "core/AtomicWriter.h"
+#include "core/FolderFileWriter.h"
 #include "core/TextFile.h"
 
 #include <filesystem>
@@ -41,7 +41,8 @@ std::optional<Notice> writeReducedSlip(const ProgramFolder& folder, const Reduce
     std::error_code ec;
     std::filesystem::create_directories(folder.path("giocate"), ec);
     std::string error;
-    if (!writeFileAtomically(folder.path("giocate/cedolina.txt"), formatReducedSlip(slip), error))
+    if (!writeFolderFile(folder, folder.path("giocate/cedolina.txt"), formatReducedSlip(slip),
+                         error))
         return Notice{"Avviso:", {error, "File: giocate/cedolina.txt"}};
     return std::nullopt;
 }

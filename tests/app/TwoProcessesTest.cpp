@@ -1,16 +1,12 @@
 #include "core/FolderLock.h"
 #include "support/ArchiveLines.h"
 #include "support/Columns.h"
+#include "support/HeldFolder.h"
 #include "support/RunCli.h"
 #include "system/ColumnSystems.h"
 #include "system/SystemStorage.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -36,40 +32,6 @@ Pair runTogether(const TestFolder& t, const std::string& first, const std::strin
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     return {std::stoi(readFile(t / "s1")), std::stoi(readFile(t / "s2"))};
 }
-
-// Another process holding the program folder until destroyed.
-class HeldByAnotherProcess {
-  public:
-    explicit HeldByAnotherProcess(const std::filesystem::path& folder) {
-        int ready[2];
-        EXPECT_EQ(::pipe(ready), 0);
-        EXPECT_EQ(::pipe(release_), 0);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            const std::string file = (folder / FolderLock::kFileName).string();
-            const int fd = ::open(file.c_str(), O_RDWR | O_CREAT, 0644);
-            char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
-            ::close(release_[1]);
-            (void)!::write(ready[1], &c, 1);
-            (void)!::read(release_[0], &c, 1);
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(release_[0]);
-        char c = 'n';
-        EXPECT_EQ(::read(ready[0], &c, 1), 1);
-        EXPECT_EQ(c, 'y');
-        ::close(ready[0]);
-    }
-    ~HeldByAnotherProcess() {
-        ::close(release_[1]);
-        ::waitpid(pid_, nullptr, 0);
-    }
-
-  private:
-    int release_[2] = {-1, -1};
-    pid_t pid_ = -1;
-};
 
 const Column x = col(1, 2, 3, 4, 5);
 const Column y = col(10, 20, 30, 40, 49);

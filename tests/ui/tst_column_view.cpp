@@ -79,6 +79,17 @@ class ColumnViewTest : public QObject {
         return qobject_cast<ColonneSulVideo*>(
             openFromMenu(&main(), "ColonneSistema(1)", "ColonneSulVideo"));
     }
+    // Two columns shown, the first one deleted: a change to save.
+    ColonneSulVideo* openWithFirstColumnDeleted() {
+        fillColumns(*state_, {test::col(5, 10, 15, 20, 25), test::col(6, 12, 18, 24, 30)});
+        main().refresh();
+        ColonneSulVideo* w = openFromMenuItem();
+        if (w) {
+            clickCell(w, 0);
+            clickButton(w, "TastiColViveo(1)");
+        }
+        return w;
+    }
     QTableView* list(QWidget* w) { return w->findChild<QTableView*>("MSFlexGrid1"); }
     void markCells(QWidget* w, std::initializer_list<int> cells) {
         for (int n : cells)
@@ -202,12 +213,8 @@ class ColumnViewTest : public QObject {
     void savesUnderANewNameWithItsQuestions() {
         const std::vector<Column> old = {test::col(1, 2, 3, 4, 5)};
         QVERIFY(saveColumnSystem(state_->folder, "altro", old, Selection{}).done());
-        fillColumns(*state_, {test::col(5, 10, 15, 20, 25), test::col(6, 12, 18, 24, 30)});
-        main().refresh();
-        ColonneSulVideo* w = openFromMenuItem();
+        ColonneSulVideo* w = openWithFirstColumnDeleted();
         QVERIFY(w);
-        clickCell(w, 0);
-        clickButton(w, "TastiColViveo(1)");
 
         QString told;
         nameInNextDialog("archivio");
@@ -232,6 +239,35 @@ class ColumnViewTest : public QObject {
         QCOMPARE(storedColumns(state_->columns), std::vector<Column>{test::col(6, 12, 18, 24, 30)});
         QCOMPARE(w->windowTitle(), QString("Colonne sul video   ...Nome sistema = nuovo"));
         QVERIFY(!w->hasChanges());
+    }
+
+    // A system another process saves under the chosen name while the player
+    // answers a question is not replaced: the save is refused and says why.
+    void aNameTakenMeanwhileIsNotReplaced() {
+        ColonneSulVideo* w = openWithFirstColumnDeleted();
+        QVERIFY(w);
+        state_->modified = true;
+
+        const std::vector<Column> theirs = {test::col(1, 2, 3, 4, 5)};
+        const ProgramFolder folder = state_->folder;
+        nameInNextDialog("nuovo");
+        whenModalShows(
+            [&](QWidget* d) {
+                saveColumnSystem(folder, "nuovo", theirs, Selection{});
+                d->findChild<QAbstractButton*>("No")->click();
+            },
+            [](QWidget* d) {
+                auto* text = d->findChild<QLabel*>("Testo");
+                return text && text->text().contains("Salvare il sistema?");
+            });
+        QString told;
+        answerNotice("salvato", "OK", &told);
+        clickButton(w, "TastiColViveo(8)");
+        QVERIFY2(told.contains("esiste già"), qPrintable(told));
+        std::vector<Column> kept;
+        QVERIFY(!readColumnSystem(folder, "nuovo", kept));
+        QCOMPARE(kept, theirs);
+        QVERIFY(w->hasChanges());
     }
 
     // Exactly 100,000 columns load, searched by number; one more column is

@@ -4,6 +4,7 @@
 #include "archive/ProgramVersion.h"
 #include "core/Archive.h"
 #include "core/AtomicWriter.h"
+#include "core/FolderFileWriter.h"
 #include "core/TextFile.h"
 #include "system/ArchiveMaintenance.h"
 #include "system/ArchiveTables.h"
@@ -204,7 +205,8 @@ void Collegamento::downloaded(bool ok) {
         std::string written;
         if (!ok)
             versionDone(versionUnavailable(error));
-        else if (!writeFileAtomically(state().folder.path("enal/versione.cgg"), body, written))
+        else if (!writeFolderFile(state().folder, state().folder.path("enal/versione.cgg"), body,
+                                  written))
             versionDone(versionUnavailable(written));
         else
             versionDone(versionReport(decodeText(body), VARNELO_VERSION));

@@ -395,16 +395,16 @@ void ColonneSulVideo::saveAs() {
             if (reply == Avviso::Cancel || (reply == Avviso::Yes && !shell().runCommand("Salva")))
                 return;
         }
-    write(d.name);
+    write(d.name, d.step == SaveAsStep::Save);
 }
 
 bool ColonneSulVideo::saveEdits() {
     return write(state().systemName);
 }
 
-bool ColonneSulVideo::write(const std::string& name) {
-    const TaskOutcome saved =
-        saveColumnSystem(state().folder, name, columnsOf(*view_), state().selection);
+bool ColonneSulVideo::write(const std::string& name, bool newName) {
+    const TaskOutcome saved = saveColumnSystem(state().folder, name, columnsOf(*view_),
+                                               state().selection, std::nullopt, newName);
     if (!saved.done()) {
         if (saved.notice)
             Avviso::ask(*saved.notice, this);

@@ -66,7 +66,8 @@ class ColonneSulVideo : public ChildWindow {
     void save();
     void saveAs();
     // Writes the columns as a column-defined system and makes it current.
-    bool write(const std::string& name);
+    // `newName`: the name was free when asked and must still be.
+    bool write(const std::string& name, bool newName = false);
     void updateCommands();
 
     std::unique_ptr<ColumnStore> view_;

@@ -301,7 +301,8 @@ void ConfrontaColonne::saveResult() {
     if (!hasResult_)
         return;
     if (const auto name = inputs_->askResultName("SalvaConfronto"))
-        inputs_->reportSave(saveColumnSystem(state().folder, *name, columns_, inputs_->source()));
+        inputs_->reportSave(saveColumnSystem(state().folder, name->name, columns_,
+                                             inputs_->source(), std::nullopt, !name->replace));
 }
 
 } // namespace varnelo

@@ -58,7 +58,7 @@ void SystemPair::pick(int which) {
         choose(which, chooser.chosenName().toStdString());
 }
 
-std::optional<std::string> SystemPair::askResultName(const QString& dialogName) {
+std::optional<SystemPair::ResultName> SystemPair::askResultName(const QString& dialogName) {
     NameDialog dialog(dialogName, "Salva col nome:", QString(), this);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -67,9 +67,10 @@ std::optional<std::string> SystemPair::askResultName(const QString& dialogName) 
         Avviso::ask(d.notice.value_or(Notice{}), this);
         return std::nullopt;
     }
-    if (d.step == SaveAsStep::AskOverwrite && Avviso::ask(*d.notice, this) != Avviso::Yes)
+    const bool replace = d.step == SaveAsStep::AskOverwrite;
+    if (replace && Avviso::ask(*d.notice, this) != Avviso::Yes)
         return std::nullopt;
-    return std::move(d.name);
+    return ResultName{std::move(d.name), replace};
 }
 
 void SystemPair::reportSave(const TaskOutcome& saved) {

@@ -33,8 +33,13 @@ class SystemPair : public QGroupBox {
 
     // "Salva col nome" for a result: the name box, then the name rules and
     // "Sostituire il file?"; nothing when refused or given up. The dialog
-    // takes `dialogName` as its objectName.
-    std::optional<std::string> askResultName(const QString& dialogName);
+    // takes `dialogName` as its objectName. `replace` when the player agreed
+    // to replace a system of that name; otherwise the save must find it free.
+    struct ResultName {
+        std::string name;
+        bool replace = false;
+    };
+    std::optional<ResultName> askResultName(const QString& dialogName);
     // Shows the notice of a save that failed.
     void reportSave(const TaskOutcome& saved);
 

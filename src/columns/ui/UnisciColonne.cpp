@@ -182,8 +182,8 @@ void UnisciColonne::saveResult() {
                             joinElimination_,           joinResult_.eliminated,
                             joinResult_.columns.size()};
     const TaskOutcome saved =
-        saveColumnSystem(state().folder, *name, joinResult_.columns, inputs_->source(),
-                         ExtraFile{*name + ".sss", formatJoinRecord(record)});
+        saveColumnSystem(state().folder, name->name, joinResult_.columns, inputs_->source(),
+                         ExtraFile{name->name + ".sss", formatJoinRecord(record)}, !name->replace);
     inputs_->reportSave(saved);
 }
 

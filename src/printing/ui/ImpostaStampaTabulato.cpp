@@ -145,9 +145,9 @@ void ImpostaStampaTabulato::dropEdits() {
 bool ImpostaStampaTabulato::keep() {
     const PrintSettings s = shown();
     std::string error;
-    if (!writeSettingsLines(state().folder.path("enal/stampante.csv"),
+    if (!writeSettingsLines(state().folder, state().folder.path("enal/stampante.csv"),
                             {s.printer.begin(), s.printer.end()}, error) ||
-        !writeSettingsLines(state().folder.path("enal/cedolina.txt"),
+        !writeSettingsLines(state().folder, state().folder.path("enal/cedolina.txt"),
                             {s.couponLayout.begin(), s.couponLayout.end()}, error)) {
         Avviso::ask(Notice{"Imposta stampa", {"Le impostazioni non sono state salvate:", error}},
                     this);
