@@ -205,3 +205,12 @@ inline void developAtPronostico(varnelo::Varnelo& main, const std::vector<int>& 
     QTRY_VERIFY_WITH_TIMEOUT(main.developmentWindow() && !main.developmentWindow()->isRunning(),
                              60000);
 }
+
+// Answers a notice as a cautious player does, "No" to a question and OK to
+// the rest; gives back its title and text as "title|text".
+inline QString answerCautiously(QWidget* notice) {
+    const QString seen = notice->windowTitle() + "|" + notice->findChild<QLabel*>("Testo")->text();
+    auto* no = notice->findChild<QAbstractButton*>("No");
+    (no ? no : notice->findChild<QAbstractButton*>("OK"))->click();
+    return seen;
+}

@@ -32,9 +32,7 @@ class NoticeLog {
             QWidget* w = QApplication::activeModalWidget();
             if (!w || w->objectName() != "Avviso")
                 return;
-            texts << w->windowTitle() + "|" + w->findChild<QLabel*>("Testo")->text();
-            auto* no = w->findChild<QAbstractButton*>("No");
-            (no ? no : w->findChild<QAbstractButton*>("OK"))->click();
+            texts << answerCautiously(w);
         });
         timer_.start(10);
     }

@@ -35,7 +35,7 @@ std::vector<Column> columnsOf(const ColumnStore& store) {
 // The dialogs of an import or an open, answered as the player would while
 // it runs: the import's choice (`intoNew`), the file `file`, the system
 // `system` in "Apri" (then its "Chiudi"), "No" to a question and OK to a
-// notice. The notices' texts are kept.
+// notice. The notices' titles and texts are kept.
 class Player {
   public:
     Player(bool intoNew, QString file, QString system)
@@ -69,9 +69,7 @@ class Player {
         } else if (name == "GestioneSistemi") {
             w->findChild<QAbstractButton*>("CommChiudi")->click();
         } else if (name == "Avviso") {
-            notices << w->findChild<QLabel*>("Testo")->text();
-            auto* no = w->findChild<QAbstractButton*>("No");
-            (no ? no : w->findChild<QAbstractButton*>("OK"))->click();
+            notices << answerCautiously(w);
         }
     }
 
